@@ -1,0 +1,111 @@
+#include "quotation/QuotationFile.h"
+
+#include "quotation/BlankBytes.h"
+#include "quotation/Windows1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace zelt {
+
+namespace {
+
+QString fileNameOf(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
+void setError(QString* error, const QString& text)
+{
+    if (error != nullptr)
+        *error = text;
+}
+
+// The bytes of record n from offset on, at most width of them, cut at the end of the file;
+// empty for a record number outside the file.
+ByteRange recordBytes(const QByteArray& bytes, int n, int offset, int width)
+{
+    if (n < 1 || n > RecordCount(bytes.size()))
+        return {};
+    const qint64 start = qint64(n - 1) * RecordLength + offset;
+    if (start >= bytes.size())
+        return {};
+    return {bytes.constData() + start, std::min<qint64>(bytes.size() - start, width)};
+}
+
+} // namespace
+
+int RecordCount(qint64 fileLength)
+{
+    if (fileLength <= 0)
+        return 1;
+    qint64 count = fileLength / RecordLength;
+    const qint64 twiceRemainder = 2 * (fileLength % RecordLength);
+    if (twiceRemainder > RecordLength || (twiceRemainder == RecordLength && count % 2 != 0))
+        ++count;
+    return static_cast<int>(std::clamp<qint64>(count, 1, std::numeric_limits<int>::max()));
+}
+
+std::optional<QuotationFile> QuotationFile::read(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, QStringLiteral("Não foi possível abrir o arquivo %1.").arg(fileNameOf(path)));
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        setError(error, QStringLiteral("Não foi possível ler o arquivo %1.").arg(fileNameOf(path)));
+        return std::nullopt;
+    }
+    return QuotationFile(std::move(bytes));
+}
+
+void QuotationFile::readRecord(int n, QuotationRecord& buffer) const
+{
+    const ByteRange source = recordBytes(m_bytes, n, 0, RecordLength);
+    const auto copied = static_cast<std::size_t>(source.size);
+    if (copied > 0)
+        std::memcpy(buffer.data(), source.data, copied);
+    std::memset(buffer.data() + copied, ' ', RecordLength - copied);
+}
+
+QString QuotationFile::lotNumber(int n) const
+{
+    const FieldLayout& layout = layoutOf(Field::LotNumber);
+    const ByteRange field = recordBytes(m_bytes, n, layout.offset, layout.width);
+    const ByteRange trimmed = TrimBlankBytes(field.data, field.size);
+    return fromWindows1252(trimmed.data, trimmed.size);
+}
+
+bool QuotationFile::identificationPresent(int n) const
+{
+    const FieldLayout& layout = layoutOf(Field::Identification);
+    const ByteRange field = recordBytes(m_bytes, n, layout.offset, layout.width);
+    return IsPresentBytes(field.data, field.size);
+}
+
+void AnswerFileWriter::append(const QuotationRecord& record)
+{
+    m_bytes.append(record.data(), RecordLength);
+}
+
+bool AnswerFileWriter::commit(const QString& path, QString* error) const
+{
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(m_bytes) == m_bytes.size()
+                         && file.commit();
+    if (!written) {
+        file.cancelWriting();
+        setError(error, QStringLiteral("Não foi possível gravar o arquivo %1.").arg(fileNameOf(path)));
+    }
+    return written;
+}
+
+} // namespace zelt

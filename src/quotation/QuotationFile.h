@@ -1,0 +1,50 @@
+#pragma once
+// A quotation file read whole, once per action, and an answer file written whole.
+#include "quotation/QuotationRecord.h"
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace zelt {
+
+// The file length divided by the record length, rounded to the nearest whole number (a half
+// to the even neighbour), and 1 when that gives 0.
+int RecordCount(qint64 fileLength);
+
+class QuotationFile {
+public:
+    // Reads the whole file. No value, and a message in Portuguese in *error, when it cannot be
+    // opened or read.
+    static std::optional<QuotationFile> read(const QString& path, QString* error = nullptr);
+    explicit QuotationFile(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+
+    int recordCount() const { return RecordCount(m_bytes.size()); }
+    // Fills buffer with record n (1-based). Bytes beyond the end of the file read as blanks,
+    // so a record that lies partly or wholly beyond it fails the version check.
+    void readRecord(int n, QuotationRecord& buffer) const;
+    // The trimmed LotNumber of record n, without decoding the rest of the record.
+    QString lotNumber(int n) const;
+    // True when record n's Identification is present, without decoding the rest.
+    bool identificationPresent(int n) const;
+
+    const QByteArray& bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+// Records are appended with consecutive numbers from 1 and the file replaces any old one only
+// when it was written completely.
+class AnswerFileWriter {
+public:
+    void append(const QuotationRecord& record);
+    int recordsWritten() const { return static_cast<int>(m_bytes.size() / RecordLength); }
+    // Writes the records to path. False, and a message in Portuguese in *error, on failure; an
+    // old file at path is then left as it was.
+    bool commit(const QString& path, QString* error = nullptr) const;
+
+private:
+    QByteArray m_bytes;
+};
+
+} // namespace zelt

@@ -1,0 +1,81 @@
+// The display forms of a quotation record's fields.
+#include "quotation/QuotationRecord.h"
+
+#include "quotation/Amount.h"
+#include "quotation/DecimalText.h"
+#include "quotation/Numbers.h"
+#include "quotation/TextForms.h"
+
+namespace zelt {
+
+namespace {
+
+// A piece of the process text: as a whole number with leading zeros when it reads as one,
+// else unchanged.
+QString processPiece(const QString& piece, int digits)
+{
+    const std::optional<DecimalText> number = ParseRegionalText(piece);
+    if (!number)
+        return piece;
+    NumberPattern pattern;
+    pattern.minimumIntegerDigits = digits;
+    return FormatDecimal(*number, pattern);
+}
+
+// The digits of a document as a number written with width digits and leading zeros.
+QString zeroFilledDigits(const QString& text, int width)
+{
+    QString digits;
+    for (const QChar ch : text) {
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9') && !(digits.isEmpty() && ch == QLatin1Char('0')))
+            digits += ch;
+    }
+    return digits.rightJustified(width, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString ClientCnpjDisplay(const QString& trimmedIdentification)
+{
+    const QString& id = trimmedIdentification;
+    return id.mid(0, 2) + QLatin1Char('.') + id.mid(2, 3) + QLatin1Char('.') + id.mid(5, 3)
+           + QLatin1Char('/') + id.mid(8, 4) + QLatin1Char('-') + id.mid(12, 2);
+}
+
+QString ProcessTextDisplay(const QString& trimmedIdentification)
+{
+    return processPiece(trimmedIdentification.mid(14, 6), 6) + QLatin1Char('/')
+           + processPiece(trimmedIdentification.mid(20, 4), 4);
+}
+
+QString UnitDisplay(const QString& trimmedUnit)
+{
+    if (trimmedUnit.isEmpty())
+        return {};
+    return (QLatin1Char(' ') + trimmedUnit).right(2);
+}
+
+QString UnitPriceDisplay(const QString& trimmedUnitPrice)
+{
+    if (trimmedUnitPrice.isEmpty())
+        return {};
+    const QChar first = trimmedUnitPrice.front();
+    if (first < QLatin1Char('0') || first > QLatin1Char('9'))
+        return FormatAmount(Amount(), CellPattern);
+    if (const std::optional<Amount> price = Amount::fromRegional(trimmedUnitPrice))
+        return FormatAmount(*price, CellPattern);
+    // Too large for an amount: still shown, from the nearest double.
+    if (const std::optional<double> price = RegionalNumber(trimmedUnitPrice))
+        return FormatAmount(*price, CellPattern);
+    return FormatAmount(Amount(), CellPattern);
+}
+
+QString AnswerIdentification(const QString& quotationIdentification, bool legalEntity,
+                             const QString& documentDigits)
+{
+    return TrimBlanks(quotationIdentification).left(24)
+           + (legalEntity ? QLatin1Char('1') : QLatin1Char('0'))
+           + zeroFilledDigits(documentDigits, legalEntity ? 14 : 11);
+}
+
+} // namespace zelt

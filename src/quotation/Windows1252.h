@@ -1,0 +1,19 @@
+#pragma once
+// Text at every file boundary is Windows-1252, one byte a character.
+#include <QByteArray>
+#include <QString>
+
+namespace zelt {
+
+// Decodes size bytes of Windows-1252 text. The five undefined bytes (0x81, 0x8D, 0x8F, 0x90,
+// 0x9D) decode to the control character of the same code, so nothing is lost.
+QString fromWindows1252(const char* data, qsizetype size);
+inline QString fromWindows1252(const QByteArray& bytes)
+{
+    return fromWindows1252(bytes.constData(), bytes.size());
+}
+
+// Encodes text as Windows-1252; a character that Windows-1252 cannot hold is written as '?'.
+QByteArray toWindows1252(const QString& text);
+
+} // namespace zelt
