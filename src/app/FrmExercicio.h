@@ -1,0 +1,50 @@
+#pragma once
+// The sign-in window: the supplier gives its company name and its CNPJ or CPF before anything
+// else is possible.
+#include "forms/Control.h"
+#include "forms/Dialogs.h"
+#include "proposal/SupplierIdentity.h"
+#include <QObject>
+
+namespace zelt {
+
+class MDIPrincipal;
+
+class FrmExercicio : public QObject {
+    Q_OBJECT
+public:
+    FrmExercicio(MDIPrincipal& main, Dialogs& dialogs, SupplierIdentity& identity, QObject* parent = nullptr);
+
+    // The window itself: caption and place in the main window, in twips.
+    Control Me;
+    Frame Frame1;
+    TextField Text1;
+    Frame Frame4;
+    OptionButton opt_Juridica;
+    OptionButton opt_Fisica;
+    Frame Frame6;
+    MaskedField msk_CGC;
+    MaskedField msk_CPF;
+    Button Cmd_Confirma;
+    Button Cmd_Sair;
+
+    void Form_Load();
+    void opt_Juridica_Click();
+    void opt_Fisica_Click();
+    // Also Enter anywhere on the window.
+    void Cmd_Confirma_Click();
+    void Cmd_Sair_Click();
+
+signals:
+    void unloadRequested();
+
+private:
+    void applyDocumentOption(bool cnpj);
+    bool checkDocument();
+
+    MDIPrincipal& m_main;
+    Dialogs& m_dialogs;
+    SupplierIdentity& m_identity;
+};
+
+} // namespace zelt

@@ -1,0 +1,22 @@
+#include "app/MDIPrincipal.h"
+#include "app/widgets/MDIPrincipalView.h"
+#include "app/widgets/Translations.h"
+#include "forms/widgets/QtDialogs.h"
+#include "forms/widgets/QtPlatform.h"
+#include "proposal/SupplierIdentity.h"
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zelt"));
+    zelt::UseBrazilianPortuguese(app);
+
+    zelt::QtDialogs dialogs;
+    zelt::QtPlatform platform;
+    zelt::SupplierIdentity identity;
+    zelt::MDIPrincipal main(dialogs, platform);
+    zelt::MDIPrincipalView window(main, dialogs, platform, identity);
+    window.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,81 @@
+#include "app/widgets/FrmExercicioView.h"
+#include "app/FrmExercicio.h"
+#include "app/widgets/Pictures.h"
+#include "forms/widgets/Binding.h"
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace zelt {
+
+FrmExercicioView::FrmExercicioView(FrmExercicio& form, QWidget* parent) : QWidget(parent), m_form(form)
+{
+    auto* frame1 = new QGroupBox(this);
+    QFont bold = frame1->font();
+    bold.setPointSize(12);
+    bold.setBold(true);
+    frame1->setFont(bold);
+    auto* text1 = new QLineEdit(frame1);
+    text1->setFont(font());
+    auto* required = new QLabel(QStringLiteral("*"), frame1);
+    required->setStyleSheet(QStringLiteral("color: red;"));
+    required->setAccessibleName(QStringLiteral("Obrigatório"));
+    auto* nameRow = new QHBoxLayout(frame1);
+    nameRow->addWidget(text1);
+    nameRow->addWidget(required);
+
+    auto* frame4 = new QGroupBox(this);
+    auto* juridica = new QRadioButton(frame4);
+    auto* fisica = new QRadioButton(frame4);
+    auto* options = new QHBoxLayout(frame4);
+    options->addWidget(juridica);
+    options->addWidget(fisica);
+
+    auto* frame6 = new QGroupBox(this);
+    auto* cgc = new QLineEdit(frame6);
+    auto* cpf = new QLineEdit(frame6);
+    auto* documents = new QHBoxLayout(frame6);
+    documents->addWidget(cgc);
+    documents->addWidget(cpf);
+
+    auto* confirma = new QPushButton(Picture(QStringLiteral("iniciar")), QString(), this);
+    auto* sair = new QPushButton(Picture(QStringLiteral("desistir")), QString(), this);
+    confirma->setDefault(true);
+
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(frame4);
+    lower->addWidget(frame6, 1);
+    lower->addWidget(confirma);
+    lower->addWidget(sair);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->addWidget(frame1);
+    layout->addLayout(lower);
+
+    setObjectName(form.Me.name());
+    setAccessibleName(form.Me.caption());
+    setWindowTitle(form.Me.caption());
+    bindFrame(form.Frame1, frame1);
+    bindText(form.Text1, text1);
+    bindFrame(form.Frame4, frame4);
+    bindOption(form.opt_Juridica, juridica, [&form] { form.opt_Juridica_Click(); });
+    bindOption(form.opt_Fisica, fisica, [&form] { form.opt_Fisica_Click(); });
+    bindFrame(form.Frame6, frame6);
+    bindMasked(form.msk_CGC, cgc);
+    bindMasked(form.msk_CPF, cpf);
+    bindButton(form.Cmd_Confirma, confirma, [&form] { form.Cmd_Confirma_Click(); });
+    bindButton(form.Cmd_Sair, sair, [&form] { form.Cmd_Sair_Click(); });
+
+    for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(enter, &QShortcut::activated, this, [&form] { form.Cmd_Confirma_Click(); });
+    }
+    setMinimumSize(pixels(form.Me.width()), pixels(form.Me.height()));
+}
+
+} // namespace zelt

@@ -1,0 +1,149 @@
+#include "app/widgets/MDIPrincipalView.h"
+#include "app/FrmExercicio.h"
+#include "app/MDIPrincipal.h"
+#include "app/widgets/FrmExercicioView.h"
+#include "app/widgets/Pictures.h"
+#include "forms/widgets/Binding.h"
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace zelt {
+
+MDIPrincipalView::MDIPrincipalView(MDIPrincipal& main, Dialogs& dialogs, Platform& platform,
+                                   SupplierIdentity& identity, QWidget* parent)
+    : QMainWindow(parent), m_main(main), m_dialogs(dialogs), m_platform(platform), m_identity(identity)
+{
+    setObjectName(main.objectName());
+    m_workspace = new QMdiArea(this);
+    m_workspace->setObjectName(QStringLiteral("MDIClient"));
+    m_workspace->setBackground(QColor(0xAB, 0xAB, 0xAB));
+    m_workspace->installEventFilter(this);
+    setCentralWidget(m_workspace);
+    buildToolbar();
+    buildMenu();
+
+    connect(&main, &MDIPrincipal::captionChanged, this, [this] {
+        setWindowTitle(m_main.caption());
+        setAccessibleName(m_main.caption());
+    });
+    connect(&main, &MDIPrincipal::proposalFormRequested, this, &MDIPrincipalView::showProposalForm);
+    connect(&main, &MDIPrincipal::closeRequested, this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void MDIPrincipalView::buildToolbar()
+{
+    m_toolbar = addToolBar(QString());
+    m_toolbar->setObjectName(m_main.Toolbar1.name());
+    m_toolbar->setAccessibleName(QStringLiteral("Barra de ferramentas"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (int i = 1; i <= m_main.Toolbar1.count(); ++i) {
+        const ToolbarButton& button = m_main.Toolbar1.button(i);
+        QAction* action = button.separator ? m_toolbar->addSeparator()
+                                           : m_toolbar->addAction(ToolbarPicture(button.picture), button.description);
+        action->setObjectName(QStringLiteral("Toolbar1_Button%1").arg(i));
+        action->setToolTip(button.toolTip);
+        connect(action, &QAction::triggered, this, [this, i] {
+            m_main.Toolbar1_ButtonClick(m_main.Toolbar1.button(i).description);
+        });
+    }
+    followToolbar();
+    connect(&m_main.Toolbar1, &Control::changed, this, &MDIPrincipalView::followToolbar);
+}
+
+void MDIPrincipalView::followToolbar()
+{
+    const QList<QAction*> actions = m_toolbar->actions();
+    for (int i = 1; i <= m_main.Toolbar1.count() && i <= actions.size(); ++i)
+        actions[i - 1]->setEnabled(m_main.Toolbar1.button(i).enabled);
+}
+
+void MDIPrincipalView::buildMenu()
+{
+    m_mnuMov = menuBar()->addMenu(m_main.MnuMov.caption());
+    m_mnuMov->setObjectName(m_main.MnuMov.name());
+    m_mnuMov->setAccessibleName(plainLabel(m_main.MnuMov.caption()));
+    auto followMenu = [this] { m_mnuMov->menuAction()->setEnabled(m_main.MnuMov.enabled()); };
+    followMenu();
+    connect(&m_main.MnuMov, &Control::changed, this, followMenu);
+    for (int index : {0, 1}) {
+        MenuItem& item = m_main.Emissao(index);
+        QAction* action = m_mnuMov->addAction(item.caption());
+        action->setObjectName(item.name());
+        auto follow = [&item, action] {
+            action->setVisible(item.visible());
+            action->setEnabled(item.enabled());
+        };
+        follow();
+        connect(&item, &Control::changed, action, follow);
+        connect(action, &QAction::triggered, this, [this, index] { m_main.Emissao_Click(index); });
+    }
+}
+
+void MDIPrincipalView::start()
+{
+    m_main.MDIForm_Load();
+    openSignIn();
+    showMaximized();
+}
+
+void MDIPrincipalView::openSignIn()
+{
+    auto* form = new FrmExercicio(m_main, m_dialogs, m_identity);
+    auto* view = new FrmExercicioView(*form);
+    form->setParent(view);
+    auto* window = m_workspace->addSubWindow(view, Qt::SubWindow | Qt::FramelessWindowHint);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setObjectName(QStringLiteral("FrmExercicioWindow"));
+    form->Form_Load();
+    window->adjustSize();
+    window->move(pixels(form->Me.left()), pixels(form->Me.top()));
+    connect(form, &FrmExercicio::unloadRequested, window, &QWidget::close, Qt::QueuedConnection);
+    window->show();
+}
+
+void MDIPrincipalView::showProposalForm()
+{
+    if (m_proposal) {
+        m_workspace->setActiveSubWindow(m_proposal);
+        return;
+    }
+    auto* placeholder = new QLabel;
+    placeholder->setObjectName(QStringLiteral("frm_Recebimento_Proposta"));
+    m_proposal = m_workspace->addSubWindow(placeholder);
+    m_proposal->setAttribute(Qt::WA_DeleteOnClose);
+    m_proposal->setWindowTitle(QStringLiteral("Recebimento de Proposta"));
+    connect(m_proposal, &QObject::destroyed, this, [this] { m_proposal = nullptr; });
+    m_proposal->move(0, 0);
+    m_proposal->show();
+}
+
+void MDIPrincipalView::closeEvent(QCloseEvent* event)
+{
+    m_workspace->closeAllSubWindows();
+    m_main.MDIForm_Unload();
+    event->accept();
+}
+
+void MDIPrincipalView::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_activated) {
+        m_activated = true;
+        m_main.MDIForm_Activate();
+    }
+}
+
+bool MDIPrincipalView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_workspace && event->type() == QEvent::Resize)
+        m_main.setClientSize(twips(m_workspace->width()), twips(m_workspace->height()));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace zelt

@@ -1,0 +1,51 @@
+#pragma once
+#include <QMainWindow>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+namespace zelt {
+
+class Dialogs;
+class MDIPrincipal;
+class Platform;
+struct SupplierIdentity;
+
+// The main window: the workspace that holds the child windows, the toolbar and the menu, bound
+// to MDIPrincipal.
+class MDIPrincipalView : public QMainWindow {
+    Q_OBJECT
+public:
+    MDIPrincipalView(MDIPrincipal& main, Dialogs& dialogs, Platform& platform, SupplierIdentity& identity,
+                     QWidget* parent = nullptr);
+
+    // Loads the main window and the sign-in inside it, and shows it maximised.
+    void start();
+    QMdiArea* workspace() const { return m_workspace; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildToolbar();
+    void buildMenu();
+    void followToolbar();
+    void openSignIn();
+    void showProposalForm();
+
+    MDIPrincipal& m_main;
+    Dialogs& m_dialogs;
+    Platform& m_platform;
+    SupplierIdentity& m_identity;
+    QMdiArea* m_workspace = nullptr;
+    QToolBar* m_toolbar = nullptr;
+    QMenu* m_mnuMov = nullptr;
+    QMdiSubWindow* m_proposal = nullptr;
+    bool m_activated = false;
+};
+
+} // namespace zelt

@@ -1,0 +1,191 @@
+#include "forms/Grid.h"
+
+namespace zelt {
+
+Grid::Grid(const QString& name, const QString& label, int cols, QObject* parent)
+    : QAbstractTableModel(parent), m_label(label), m_cols(0)
+{
+    setObjectName(name);
+    setCols(cols);
+}
+
+QStringList Grid::emptyRow() const
+{
+    QStringList row;
+    row.resize(m_cols);
+    return row;
+}
+
+void Grid::setRows(int rows)
+{
+    const int wanted = std::max(rows, 1) - 1;
+    const int have = static_cast<int>(m_cells.size());
+    if (wanted == have)
+        return;
+    const bool tell = m_batchDepth == 0;
+    if (wanted > have) {
+        if (tell)
+            beginInsertRows({}, have, wanted - 1);
+        m_cells.reserve(wanted);
+        while (m_cells.size() < wanted)
+            m_cells.append(emptyRow());
+        if (tell)
+            endInsertRows();
+    } else {
+        if (tell)
+            beginRemoveRows({}, wanted, have - 1);
+        m_cells.resize(wanted);
+        if (tell)
+            endRemoveRows();
+    }
+    if (m_row >= this->rows())
+        setCurrent(this->rows() - 1, m_col);
+}
+
+void Grid::setCols(int cols)
+{
+    cols = std::max(cols, 0);
+    if (cols == m_cols)
+        return;
+    if (m_batchDepth == 0)
+        beginResetModel();
+    m_cols = cols;
+    m_header.resize(cols);
+    for (auto& row : m_cells)
+        row.resize(cols);
+    m_widths.resize(cols);
+    m_aligns.resize(cols);
+    if (m_batchDepth == 0)
+        endResetModel();
+    emit layoutSettingsChanged();
+}
+
+QString Grid::text(int row, int col) const
+{
+    if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
+        return {};
+    return rowCells(row).at(col);
+}
+
+void Grid::setText(int row, int col, const QString& text)
+{
+    if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
+        return;
+    QString& cell = rowCells(row)[col];
+    if (cell == text)
+        return;
+    cell = text;
+    if (m_batchDepth > 0)
+        return;
+    if (row == 0)
+        emit headerDataChanged(Qt::Horizontal, col, col);
+    else
+        emit dataChanged(index(row - 1, col), index(row - 1, col), {Qt::DisplayRole});
+}
+
+void Grid::setCurrent(int row, int col)
+{
+    row = std::clamp(row, 0, rows() - 1);
+    col = std::clamp(col, 0, std::max(m_cols - 1, 0));
+    if (row == m_row && col == m_col)
+        return;
+    m_row = row;
+    m_col = col;
+    emit currentChanged();
+}
+
+void Grid::setColWidth(int col, int twips)
+{
+    if (col < 0 || col >= m_cols || m_widths[col] == twips)
+        return;
+    m_widths[col] = twips;
+    emit layoutSettingsChanged();
+}
+
+void Grid::setColAlignment(int col, Align align)
+{
+    if (col < 0 || col >= m_cols || m_aligns[col] == align)
+        return;
+    m_aligns[col] = align;
+    emit layoutSettingsChanged();
+}
+
+void Grid::setBold(bool bold)
+{
+    if (m_bold == bold)
+        return;
+    m_bold = bold;
+    emit layoutSettingsChanged();
+}
+
+void Grid::resize(int width, int height)
+{
+    if (m_width == width && m_height == height)
+        return;
+    m_width = width;
+    m_height = height;
+    emit layoutSettingsChanged();
+}
+
+Grid::Batch::Batch(Grid& grid) : m_grid(grid)
+{
+    if (m_grid.m_batchDepth++ == 0)
+        m_grid.beginResetModel();
+}
+
+Grid::Batch::~Batch()
+{
+    if (--m_grid.m_batchDepth == 0)
+        m_grid.endResetModel();
+}
+
+int Grid::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : dataRows();
+}
+
+int Grid::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_cols;
+}
+
+static Qt::Alignment qtAlignment(Grid::Align align)
+{
+    switch (align) {
+    case Grid::Align::Centre: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Grid::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case Grid::Align::Left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QVariant Grid::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return text(index.row() + 1, index.column());
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(qtAlignment(colAlignment(index.column())));
+    default:
+        return {};
+    }
+}
+
+QVariant Grid::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(0, section);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(qtAlignment(colAlignment(section)));
+    default:
+        return {};
+    }
+}
+
+} // namespace zelt

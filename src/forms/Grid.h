@@ -1,0 +1,96 @@
+#pragma once
+// A grid of text cells with a fixed header row. Row 0 is the header and data rows run from 1
+// to rows() - 1; the Qt model behind it shows row 0 as the header and data row r as its row r - 1.
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace zelt {
+
+class Grid : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum class Align { Left, Centre, Right };
+
+    Grid(const QString& name, const QString& label, int cols, QObject* parent = nullptr);
+
+    QString name() const { return objectName(); }
+    const QString& label() const { return m_label; }
+
+    int rows() const { return static_cast<int>(m_cells.size()) + 1; }
+    // Keeps the header and the first rows, adds empty rows; never below the header.
+    void setRows(int rows);
+    int dataRows() const { return rows() - 1; }
+    void addRow() { setRows(rows() + 1); }
+    int cols() const { return m_cols; }
+    void setCols(int cols);
+
+    // Row 0 is the header. A cell outside the grid reads empty and ignores writes.
+    QString text(int row, int col) const;
+    void setText(int row, int col, const QString& text);
+
+    // The current cell (row, column); the user's navigation and the code both move it.
+    int row() const { return m_row; }
+    int col() const { return m_col; }
+    void setCurrent(int row, int col);
+    void setRow(int row) { setCurrent(row, m_col); }
+    void setCol(int col) { setCurrent(m_row, col); }
+
+    int colWidth(int col) const { return m_widths.value(col); } // twips; 0 hides the column
+    void setColWidth(int col, int twips);
+    Align colAlignment(int col) const { return m_aligns.value(col, Align::Left); }
+    void setColAlignment(int col, Align align);
+    bool bold() const { return m_bold; }
+    void setBold(bool bold);
+
+    // Grid size in twips (0: the layout's own).
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    void resize(int width, int height);
+
+    void setFocus() { emit focusRequested(); }
+
+    // Many rows added or changed at once: the view is told once, at the end.
+    class Batch {
+    public:
+        explicit Batch(Grid& grid);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Grid& m_grid;
+    };
+
+    // QAbstractTableModel
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+signals:
+    void currentChanged();
+    void layoutSettingsChanged(); // widths, alignments, font, size
+    void focusRequested();
+
+private:
+    QStringList& rowCells(int row) { return row == 0 ? m_header : m_cells[row - 1]; }
+    const QStringList& rowCells(int row) const { return row == 0 ? m_header : m_cells[row - 1]; }
+    QStringList emptyRow() const;
+
+    QString m_label;
+    int m_cols;
+    QStringList m_header;
+    QList<QStringList> m_cells;
+    QList<int> m_widths;
+    QList<Align> m_aligns;
+    bool m_bold = false;
+    int m_row = 0;
+    int m_col = 0;
+    int m_width = 0;
+    int m_height = 0;
+    int m_batchDepth = 0;
+};
+
+} // namespace zelt

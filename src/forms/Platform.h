@@ -1,0 +1,28 @@
+#pragma once
+// Everything the program asks of the machine outside its windows.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace zelt {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual QDate today() const = 0;
+    // The folder of the program, or the per-user data folder when that one is not writable.
+    virtual QString applicationFolder() const = 0;
+    // Opens a local file in the default browser and returns at once.
+    virtual void openInBrowser(const QString& path) = 0;
+    // Requests to the help viewer; no help file is named, so they do nothing here.
+    virtual void helpContents() = 0;
+    virtual void helpQuit() = 0;
+
+    // The machine's volumes, as the drive list shows them.
+    virtual QStringList drives() const = 0;
+    enum class DriveState { Ready, Unavailable, Failed };
+    // Whether a drive can be entered, and its folder when it can.
+    virtual DriveState driveFolder(const QString& drive, QString* folder) const = 0;
+};
+
+} // namespace zelt

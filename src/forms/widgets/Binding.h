@@ -1,0 +1,34 @@
+#pragma once
+// Binds the controls of window logic to their widgets: each widget takes the control's name as
+// its object name and the label a person reads as its accessible name, and follows the control.
+#include "forms/Control.h"
+#include <functional>
+
+class QAbstractButton;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+namespace zelt {
+
+inline constexpr int TwipsPerPixel = 15;
+inline int pixels(int twips) { return twips / TwipsPerPixel; }
+inline int twips(int pixels) { return pixels * TwipsPerPixel; }
+
+// Name, accessible name, visibility, enabled state, tooltip and focus requests.
+void bindControl(Control& control, QWidget* widget);
+void bindLabel(Control& label, QLabel* widget);
+void bindFrame(Control& frame, QGroupBox* widget);
+void bindButton(Control& button, QAbstractButton* widget, std::function<void()> onClick);
+void bindOption(OptionButton& option, QRadioButton* widget, std::function<void()> onClick);
+void bindText(TextField& field, QLineEdit* widget);
+void bindMasked(MaskedField& field, QLineEdit* widget);
+
+// The Qt input mask for one of the program's masks ('#' a digit, prompt '_').
+QString qtInputMask(const QString& mask);
+// The label without its '&' accelerator markers.
+QString plainLabel(const QString& label);
+
+} // namespace zelt

@@ -1,0 +1,122 @@
+#include "forms/widgets/GridView.h"
+#include "forms/widgets/Binding.h"
+#include "quotation/Windows1252.h"
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace zelt {
+
+GridView::GridView(Grid& grid, QWidget* parent) : QTableView(parent), m_grid(grid)
+{
+    setObjectName(grid.name());
+    setAccessibleName(grid.label());
+    setModel(&grid);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+
+    applyLayoutSettings();
+    connect(&grid, &Grid::layoutSettingsChanged, this, &GridView::applyLayoutSettings);
+    connect(&grid, &Grid::currentChanged, this, &GridView::showCurrentCell);
+    connect(&grid, &QAbstractItemModel::modelReset, this, &GridView::showCurrentCell);
+    connect(&grid, &Grid::focusRequested, this, [this] { setFocus(Qt::OtherFocusReason); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { userMovedTo(current); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_syncing && m_handlers.selChange)
+            m_handlers.selChange();
+    });
+}
+
+void GridView::applyLayoutSettings()
+{
+    QFont font = this->font();
+    font.setBold(m_grid.bold());
+    setFont(font);
+    horizontalHeader()->setFont(font);
+    for (int col = 0; col < m_grid.cols(); ++col) {
+        const int width = m_grid.colWidth(col);
+        setColumnHidden(col, width == 0);
+        if (width > 0)
+            setColumnWidth(col, pixels(width));
+    }
+    if (m_grid.width() > 0 && m_grid.height() > 0)
+        setFixedSize(pixels(m_grid.width()), pixels(m_grid.height()));
+}
+
+void GridView::showCurrentCell()
+{
+    m_syncing = true;
+    const QModelIndex target = m_grid.row() > 0 ? m_grid.index(m_grid.row() - 1, m_grid.col()) : QModelIndex();
+    if (selectionModel()->currentIndex() != target) {
+        if (target.isValid())
+            selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+        else
+            selectionModel()->clear();
+    }
+    m_syncing = false;
+}
+
+void GridView::userMovedTo(const QModelIndex& current)
+{
+    if (m_syncing || !current.isValid())
+        return;
+    m_syncing = true;
+    m_grid.setCurrent(current.row() + 1, current.column());
+    m_syncing = false;
+    if (m_handlers.rowColChange)
+        m_handlers.rowColChange();
+    if (m_handlers.selChange)
+        m_handlers.selChange();
+    // A handler may have moved the current cell itself.
+    showCurrentCell();
+}
+
+int GridView::keyAscii(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    default: break;
+    }
+    const QString text = event.text();
+    if (text.size() != 1 || text.at(0).unicode() < 32 || (event.modifiers() & Qt::ControlModifier))
+        return 0;
+    return static_cast<unsigned char>(toWindows1252(text).at(0));
+}
+
+void GridView::keyPressEvent(QKeyEvent* event)
+{
+    int code = keyAscii(*event);
+    if (code == 0) {
+        QTableView::keyPressEvent(event); // navigation keys move the current cell
+        return;
+    }
+    if (m_handlers.keyPress)
+        m_handlers.keyPress(code);
+    event->accept();
+}
+
+void GridView::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    if (m_handlers.lostFocus)
+        m_handlers.lostFocus();
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    if (m_handlers.dblClick)
+        m_handlers.dblClick();
+}
+
+} // namespace zelt

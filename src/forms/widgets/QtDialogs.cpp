@@ -1,0 +1,78 @@
+#include "forms/widgets/QtDialogs.h"
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace zelt {
+
+namespace {
+
+QMessageBox::Icon qtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Answer answerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return Answer::Ok;
+    }
+}
+
+} // namespace
+
+Answer QtDialogs::message(MessageIcon icon, const QString& title, const QString& text, MessageButtons buttons)
+{
+    const auto qtButtons = buttons == MessageButtons::YesNoCancel
+        ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+        : QMessageBox::StandardButtons(QMessageBox::Ok);
+    QWidget* owner = m_owner ? m_owner : QApplication::activeWindow();
+    QMessageBox box(qtIcon(icon), title.isEmpty() ? QString::fromLatin1(ApplicationTitle) : title, text, qtButtons, owner);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setEscapeButton(buttons == MessageButtons::YesNoCancel ? QMessageBox::Cancel : QMessageBox::Ok);
+    return answerOf(box.exec());
+}
+
+QStringList QtDialogs::nameFilters(const QList<FileFilter>& filters)
+{
+    QStringList lines;
+    for (const FileFilter& filter : filters) {
+        QString patterns = filter.pattern;
+        const QString lower = filter.pattern.toLower();
+        if (lower != filter.pattern)
+            patterns += QLatin1Char(' ') + lower;
+        QString description = filter.description;
+        description.replace(QLatin1String("(") + filter.pattern + QLatin1String(")"),
+                            QLatin1String("(") + patterns + QLatin1String(")"));
+        lines << description;
+    }
+    return lines;
+}
+
+std::optional<QString> QtDialogs::openFile(const QString& title, const QString& startFolder,
+                                           const QList<FileFilter>& filters)
+{
+    QWidget* owner = m_owner ? m_owner : QApplication::activeWindow();
+    QFileDialog dialog(owner, title, startFolder);
+    dialog.setObjectName(QStringLiteral("CommonDialog1"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const QStringList lines = nameFilters(filters);
+    dialog.setNameFilters(lines);
+    if (!lines.isEmpty())
+        dialog.selectNameFilter(lines.first());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+} // namespace zelt

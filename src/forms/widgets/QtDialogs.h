@@ -1,0 +1,26 @@
+#pragma once
+#include "forms/Dialogs.h"
+
+class QWidget;
+
+namespace zelt {
+
+// Message boxes and the file-open dialog of Qt Widgets, modal over the given window.
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* owner = nullptr) : m_owner(owner) {}
+    void setOwner(QWidget* owner) { m_owner = owner; }
+
+    Answer message(MessageIcon icon, const QString& title, const QString& text, MessageButtons buttons) override;
+    std::optional<QString> openFile(const QString& title, const QString& startFolder,
+                                    const QList<FileFilter>& filters) override;
+
+    // The dialog's filter lines; a "*.LCT" pattern also lists its lower-case form, so that
+    // the program's files match whatever the case of their names.
+    static QStringList nameFilters(const QList<FileFilter>& filters);
+
+private:
+    QWidget* m_owner;
+};
+
+} // namespace zelt

@@ -1,0 +1,41 @@
+#pragma once
+// The machine for tests: a fixed date, a temporary application folder, recorded requests.
+#include "forms/Platform.h"
+#include <QMap>
+#include <QTemporaryDir>
+
+namespace zelt {
+
+class ScriptedPlatform : public Platform {
+    QTemporaryDir m_dir; // first, so that the folder below names it
+
+public:
+    ScriptedPlatform() : date(2024, 3, 15), folder(m_dir.path()) {}
+
+    QDate today() const override { return date; }
+    QString applicationFolder() const override { return folder; }
+    void openInBrowser(const QString& path) override { opened << path; }
+    void helpContents() override { ++helpContentsCalls; }
+    void helpQuit() override { ++helpQuitCalls; }
+    QStringList drives() const override { return driveFolders.keys(); }
+    DriveState driveFolder(const QString& drive, QString* result) const override
+    {
+        if (!driveFolders.contains(drive))
+            return DriveState::Unavailable;
+        const QString value = driveFolders.value(drive);
+        if (value.isEmpty())
+            return DriveState::Failed;
+        *result = value;
+        return DriveState::Ready;
+    }
+
+    QDate date;
+    QString folder;
+    QStringList opened;
+    int helpContentsCalls = 0;
+    int helpQuitCalls = 0;
+    // A drive mapped to its folder; mapped to an empty folder it fails without being unavailable.
+    QMap<QString, QString> driveFolders;
+};
+
+} // namespace zelt
