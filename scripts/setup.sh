@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what the program needs to build, run and be tested on Debian 12, then configures
+# and builds it. Packages already present are not installed again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libbenchmark-dev)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Instalando: ${missing[*]}"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+build_type="${BUILD_TYPE:-RelWithDebInfo}"
+cmake -S . -B build -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+cmake --build build -j2
