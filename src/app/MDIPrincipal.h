@@ -6,6 +6,7 @@
 #include "forms/Dialogs.h"
 #include "forms/Platform.h"
 #include "forms/Toolbar.h"
+#include "proposal/ProposalHost.h"
 #include <QList>
 #include <QObject>
 
@@ -13,7 +14,7 @@ namespace zelt {
 
 inline constexpr const char* MainTitle = "ZELT - Sistema de Cotação de Preço";
 
-class MDIPrincipal : public QObject {
+class MDIPrincipal : public QObject, public ProposalHost {
     Q_OBJECT
 public:
     MDIPrincipal(Dialogs& dialogs, Platform& platform, QObject* parent = nullptr);
@@ -35,7 +36,8 @@ public:
 
     // Enables toolbar buttons 1, 2, 3 and 5; the separator (4) is not touched.
     void SetToolbarButtons(bool salvar, bool excluir, bool cancelar, bool imprimir);
-    void EnableMenus(bool enabled);
+    void EnableMenus(bool enabled) override;
+    void setToolbarButtonEnabled(int index, bool enabled) override { Toolbar1.setButtonEnabled(index, enabled); }
     void ShowError(const QString& text) { zelt::ShowError(m_dialogs, text); }
 
     void Toolbar1_ButtonClick(const QString& description);
@@ -46,8 +48,8 @@ public:
     ChildCommands* activeChild() const { return m_activeChild; }
 
     // The client area that holds the child windows, in twips.
-    int clientWidth() const { return m_clientWidth; }
-    int clientHeight() const { return m_clientHeight; }
+    int clientWidth() const override { return m_clientWidth; }
+    int clientHeight() const override { return m_clientHeight; }
     void setClientSize(int width, int height);
 
     void ShowProposalForm() { emit proposalFormRequested(); }

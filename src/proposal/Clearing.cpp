@@ -1,0 +1,21 @@
+// Clearing the quotation from the window so that another one can be opened.
+#include "proposal/frm_Recebimento_Proposta.h"
+
+namespace zelt {
+
+void frm_Recebimento_Proposta::Cancelar()
+{
+    Msk_CnpjCliente.clear();
+    Txt_PrsLct.setText(QString());
+    Msk_DatMovimento.clear();
+    Grid_DadosArq.setRows(1);
+    Grid_Atualizacao.setRows(1);
+    Gasparzinho.setRows(1);
+    Frm_lote.hide();
+    Frame6.show();
+    Label_Total_Gasparzinho.setCaption(QStringLiteral("0.0000"));
+    Txt_Nome.setText(QString());
+    Msk_VldProp.clear();
+}
+
+} // namespace zelt

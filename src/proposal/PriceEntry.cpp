@@ -1,0 +1,196 @@
+// Typing unit prices and brands into the item grid, settling rows and the proposal total, and
+// the full-description panel.
+#include "proposal/frm_Recebimento_Proposta.h"
+#include "quotation/Amount.h"
+#include "quotation/Numbers.h"
+#include "quotation/TextForms.h"
+#include "quotation/Windows1252.h"
+
+namespace zelt {
+
+namespace {
+
+constexpr int Backspace = 8;
+constexpr int Enter = 13;
+constexpr int Comma = 44;
+constexpr double LargestPrice = 999999999;
+constexpr int LongestBrand = 26; // a brand longer than this takes no more characters
+
+QString character(int keyAscii)
+{
+    const char byte = static_cast<char>(keyAscii);
+    return fromWindows1252(&byte, 1);
+}
+
+} // namespace
+
+void frm_Recebimento_Proposta::Grid_DadosArq_KeyPress(int& keyAscii)
+{
+    Grid& grid = Grid_DadosArq;
+    if (grid.row() >= 1) {
+        if (grid.col() == ColUnitPrice)
+            typeUnitPrice(keyAscii);
+        else if (grid.col() == ColBrand)
+            typeBrand(keyAscii);
+    }
+    Linha_Grid1 = static_cast<std::int16_t>(grid.row());
+}
+
+// Appends, replaces or removes one character of the current cell.
+bool frm_Recebimento_Proposta::editCurrentCell(int keyAscii)
+{
+    Grid& grid = Grid_DadosArq;
+    const QString text = grid.text(grid.row(), grid.col());
+    if (keyAscii == Backspace) {
+        if (!text.isEmpty())
+            grid.setText(grid.row(), grid.col(), text.left(text.size() - 1));
+        return true;
+    }
+    if (FreshCell) {
+        grid.setText(grid.row(), grid.col(), character(keyAscii));
+        FreshCell = false;
+        return true;
+    }
+    return false;
+}
+
+void frm_Recebimento_Proposta::typeUnitPrice(int& keyAscii)
+{
+    const bool digit = keyAscii >= '0' && keyAscii <= '9';
+    if (!digit && keyAscii != Backspace && keyAscii != Comma) {
+        keyAscii = 0;
+        return;
+    }
+    if (editCurrentCell(keyAscii))
+        return;
+    Grid& grid = Grid_DadosArq;
+    const QString typed = grid.text(grid.row(), grid.col()) + character(keyAscii);
+    if (LeadingNumber(typed) > LargestPrice) {
+        refuseBySize(keyAscii);
+        return;
+    }
+    grid.setText(grid.row(), grid.col(), typed);
+}
+
+void frm_Recebimento_Proposta::typeBrand(int& keyAscii)
+{
+    if (keyAscii == Enter) {
+        keyAscii = 0;
+        return;
+    }
+    if (editCurrentCell(keyAscii))
+        return;
+    Grid& grid = Grid_DadosArq;
+    const QString text = grid.text(grid.row(), grid.col());
+    if (text.size() > LongestBrand) {
+        refuseBySize(keyAscii);
+        return;
+    }
+    grid.setText(grid.row(), grid.col(), text + character(keyAscii));
+}
+
+void frm_Recebimento_Proposta::refuseBySize(int& keyAscii)
+{
+    m_dialogs.message(MessageIcon::Information, QStringLiteral("Atenção"),
+                      QStringLiteral("Tamanho máximo do campo foi excedido"));
+    keyAscii = 0;
+    Grid_DadosArq.setFocus();
+}
+
+void frm_Recebimento_Proposta::Grid_DadosArq_RowColChange() { FreshCell = true; }
+
+void frm_Recebimento_Proposta::Grid_Atualizacao_RowColChange() { FreshCell = true; }
+
+void frm_Recebimento_Proposta::Grid_DadosArq_SelChange()
+{
+    Grid& grid = Grid_DadosArq;
+    const int row = grid.row();
+    if (row != 0) {
+        if (grid.col() == ColUnitPrice && Linha_Grid1 != 0)
+            settleNeighbourOf(row);
+        else if (grid.col() != ColUnitPrice)
+            settleRow(row, false);
+    }
+    RecalcTotals();
+}
+
+// After a move within the unit-price column: the row next to the new current one, on the side
+// the supplier came from, is settled.
+void frm_Recebimento_Proposta::settleNeighbourOf(int row)
+{
+    Grid& grid = Grid_DadosArq;
+    if (Linha_Grid1 < row) {
+        settleRow(row - 1, false);
+    } else if (row < Linha_Grid1) {
+        const bool lastRow = row == grid.rows() - 1;
+        const int settled = lastRow ? row : row + 1;
+        settleRow(settled, false);
+        grid.setRow(std::max(settled - 1, 1));
+    }
+}
+
+void frm_Recebimento_Proposta::settleRow(int row, bool blanksAreEmpty)
+{
+    normaliseUnitPrice(row, blanksAreEmpty);
+    recomputeRowTotal(row);
+}
+
+void frm_Recebimento_Proposta::normaliseUnitPrice(int row, bool blanksAreEmpty)
+{
+    Grid& grid = Grid_DadosArq;
+    const QString text = grid.text(row, ColUnitPrice);
+    if (text.isEmpty() || (blanksAreEmpty && TrimBlanks(text).isEmpty())) {
+        grid.setText(row, ColUnitPrice, FormatAmount(Amount(), CellPattern));
+        return;
+    }
+    if (const auto price = Amount::fromRegional(text))
+        grid.setText(row, ColUnitPrice, FormatAmount(*price, CellPattern));
+}
+
+void frm_Recebimento_Proposta::recomputeRowTotal(int row)
+{
+    Grid& grid = Grid_DadosArq;
+    const auto quantity = RegionalNumber(grid.text(row, ColQuantity));
+    const auto price = RegionalNumber(grid.text(row, ColUnitPrice));
+    const double total = quantity && price ? *quantity * *price : 0.0;
+    grid.setText(row, ColTotal, FormatAmount(total, CellPattern));
+}
+
+void frm_Recebimento_Proposta::Grid_DadosArq_LostFocus() { RecalcRows(); }
+
+void frm_Recebimento_Proposta::RecalcRows()
+{
+    Grid& grid = Grid_DadosArq;
+    if (grid.dataRows() < 1)
+        return;
+    for (int row = 1; row < grid.rows(); ++row)
+        settleRow(row, true);
+    RecalcTotals();
+    grid.setCurrent(grid.rows() - 1, ColUnitPrice);
+}
+
+void frm_Recebimento_Proposta::Grid_DadosArq_DblClick()
+{
+    const Grid& grid = Grid_DadosArq;
+    Label6.setCaption(QStringLiteral("DESCRIÇÃO COMPLETA DO ITEM: ") + grid.text(grid.row(), ColCode));
+    TextDescricao.setText(QString());
+    TextDescricao.setText(grid.text(grid.row(), ColDescription));
+    FrameDescricao.move(5, 0);
+    FrameDescricao.resize(Me.width() - 100, Me.height() - 500);
+    TextDescricao.resize(FrameDescricao.width() - 100, FrameDescricao.height() - 500);
+    FrameDescricao.show();
+    Frame8.hide();
+    Frame10.hide();
+}
+
+void frm_Recebimento_Proposta::Command1_Click()
+{
+    FrameDescricao.hide();
+    if (CurrentLot > 0) {
+        Frame8.show();
+        Frame10.show();
+    }
+    Grid_DadosArq.setFocus();
+}
+
+} // namespace zelt

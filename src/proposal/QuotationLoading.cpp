@@ -1,0 +1,293 @@
+// Opening a quotation file: recognising its lots, then filling the item grid (an item
+// quotation) or the all-items grid and the lot grid (a quotation by lots).
+#include "proposal/frm_Recebimento_Proposta.h"
+#include "quotation/Amount.h"
+#include "quotation/Numbers.h"
+#include "quotation/QuotationFile.h"
+#include "quotation/TextForms.h"
+#include <QFileInfo>
+#include <cmath>
+
+namespace zelt {
+
+namespace {
+
+const QString Attention = QStringLiteral("Atenção");
+
+QString fourDigits(double number)
+{
+    return QStringLiteral("%1").arg(static_cast<qint64>(number), 4, 10, QLatin1Char('0'));
+}
+
+__extension__ typedef __int128 Wide; // a product of two amounts needs more than 64 bits
+
+// Quantity times unit price, each an amount with four decimals, rounded to four decimals.
+Amount times(Amount quantity, Amount price)
+{
+    const Wide product = static_cast<Wide>(quantity.units()) * price.units();
+    const Wide half = product < 0 ? -5000 : 5000;
+    return Amount::fromUnits(static_cast<std::int64_t>((product + half) / 10000));
+}
+
+// The total of an item quotation's row at load: empty when the quantity or the price is blank.
+QString itemTotalOnLoad(const QString& quantityField, const QString& priceField, const QString& quantityCell,
+                        const QString& priceCell)
+{
+    if (quantityField.isEmpty() || priceField.isEmpty())
+        return QString();
+    const auto quantity = Amount::fromRegional(quantityCell);
+    const auto price = Amount::fromRegional(priceCell);
+    if (!quantity || !price)
+        return FormatAmount(Amount(), CellPattern);
+    return FormatAmount(times(*quantity, *price), CellPattern);
+}
+
+// The stored total of a quotation by lots: the field read as an amount, or unchanged.
+QString storedTotalOnLoad(const QString& quantityField, const QString& priceField, const QString& totalField)
+{
+    if (quantityField.isEmpty() || priceField.isEmpty())
+        return QString();
+    const auto total = Amount::fromRegional(totalField);
+    return total ? FormatAmount(*total, CellPattern) : totalField;
+}
+
+void showVersionFailure(Dialogs& dialogs)
+{
+    dialogs.message(MessageIcon::Information, QStringLiteral("Importante"),
+                    QStringLiteral("Favor solicitar que seu cliente atualize o sistema de gerar Proposta!\n"
+                                   " A versao esta incompativel! Obrigado!"));
+}
+
+} // namespace
+
+void frm_Recebimento_Proposta::Cmd_LocalizarArq_Click()
+{
+    for (Control* lotLabel : std::initializer_list<Control*>{&Label28, &Label29, &Label8, &Cmb_lote})
+        lotLabel->hide();
+    const auto chosen = m_dialogs.openFile(QStringLiteral("Procurar Arquivos"), AnswerDirectory,
+                                           {{QStringLiteral("Arqs. Textos(*.LCT)"), QStringLiteral("*.LCT")},
+                                            {QStringLiteral("Todos Arqs. (*.*)"), QStringLiteral("*.*")}});
+    Msk_DatMovimento.clear();
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QString name = QFileInfo(*chosen).fileName();
+    if (name.isEmpty())
+        return;
+    QString error;
+    const auto file = QuotationFile::read(*chosen, &error);
+    if (!file) {
+        m_dialogs.message(MessageIcon::Information, Attention, error);
+        return;
+    }
+    QuotationFileName = name;
+    QuotationPath = *chosen;
+    loadFrom(*file);
+}
+
+void frm_Recebimento_Proposta::LoadQuotation()
+{
+    QString error;
+    const auto file = QuotationFile::read(QuotationPath, &error);
+    if (!file) {
+        m_dialogs.message(MessageIcon::Information, Attention, error);
+        return;
+    }
+    loadFrom(*file);
+}
+
+void frm_Recebimento_Proposta::loadFrom(const QuotationFile& file)
+{
+    if (detectLots(file))
+        loadLotQuotation(file);
+    else
+        loadItemQuotation(file);
+    RecalcTotals();
+}
+
+bool frm_Recebimento_Proposta::detectLots(const QuotationFile& file)
+{
+    Cmb_lote.clear();
+    Cmb_lote.setEnabled(false);
+    CurrentLot = 0;
+    RecordCount = file.recordCount();
+    Grid_Atualizacao.setRows(1);
+    Gasparzinho.setRows(1);
+
+    bool byLots = false;
+    double expected = 1;
+    for (int n = 1; n <= RecordCount; ++n) {
+        const double lot = LeadingNumber(file.lotNumber(n));
+        if (lot <= 0 || lot != expected)
+            continue;
+        Cmb_lote.setEnabled(true);
+        expected = lot + 1;
+        Cmb_lote.addItem(fourDigits(lot));
+        if (file.identificationPresent(n)) {
+            file.readRecord(n, RecordBuffer);
+            showHeaderFrom(RecordBuffer);
+            const int row = Grid_Atualizacao.rows();
+            Grid_Atualizacao.addRow();
+            Grid_Atualizacao.setText(row, 0, fourDigits(lot));
+            Grid_Atualizacao.setText(row, 1, FormatAmount(Amount(), CellPattern));
+        }
+        byLots = true;
+    }
+    return byLots;
+}
+
+void frm_Recebimento_Proposta::showHeaderFrom(const QuotationRecord& record)
+{
+    const QString identification = record.trimmed(Field::Identification);
+    Msk_CnpjCliente.setText(ClientCnpjDisplay(identification));
+    Txt_PrsLct.setText(ProcessTextDisplay(identification));
+}
+
+void frm_Recebimento_Proposta::showClientFrom(const QuotationFile& file, int lastFilled, int lastIdentified)
+{
+    if (lastIdentified > 0) {
+        QuotationRecord record;
+        file.readRecord(lastIdentified, record);
+        showHeaderFrom(record);
+    }
+    if (lastFilled > 0) {
+        QuotationRecord record;
+        file.readRecord(lastFilled, record);
+        Txt_Nome.setText(record.trimmed(Field::ClientName));
+    }
+}
+
+// Fills columns 1 to 9 of row n from the record buffer; column 1 and column 7 differ by kind.
+void frm_Recebimento_Proposta::fillItemRow(Grid& grid, int n, bool byLots)
+{
+    const QuotationRecord& r = RecordBuffer;
+    const QString quantity = r.trimmed(Field::Quantity);
+    const QString price = r.trimmed(Field::UnitPrice);
+    const QString priceCell = UnitPriceDisplay(price);
+    grid.setText(n, ColCode, r.trimmed(byLots ? Field::LotItemCode : Field::ItemCode));
+    grid.setText(n, ColUnit, UnitDisplay(r.trimmed(Field::Unit)));
+    grid.setText(n, ColDescription, r.trimmed(Field::Description));
+    grid.setText(n, ColQuantity, quantity);
+    grid.setText(n, ColUnitPrice, priceCell);
+    grid.setText(n, ColBrand, r.trimmed(Field::Brand));
+    grid.setText(n, ColTotal, byLots ? storedTotalOnLoad(quantity, price, r.trimmed(Field::TotalValue))
+                                     : itemTotalOnLoad(quantity, price, quantity, priceCell));
+    grid.setText(n, ColLot, byLots ? r.trimmed(Field::LotNumber) : QString());
+    grid.setText(n, ColSeq, QString::number(n));
+}
+
+// Reads every record into grid; false, after the version message, when a record without the
+// version mark stopped it.
+bool frm_Recebimento_Proposta::readItems(const QuotationFile& file, Grid& grid, bool byLots)
+{
+    RecordCount = file.recordCount();
+    int lastFilled = 0;
+    int lastIdentified = 0;
+    bool complete = true;
+    {
+        const Grid::Batch batch(grid);
+        for (int n = 1; n <= RecordCount; ++n) {
+            grid.addRow();
+            file.readRecord(n, RecordBuffer);
+            grid.setText(n, ColKey, RecordBuffer.trimmed(Field::Identification).left(24));
+            if (!RecordBuffer.hasCurrentVersion()) {
+                complete = false;
+                break;
+            }
+            fillItemRow(grid, n, byLots);
+            lastFilled = n;
+            if (RecordBuffer.present(Field::Identification))
+                lastIdentified = n;
+        }
+    }
+    showClientFrom(file, lastFilled, lastIdentified);
+    if (!complete)
+        showVersionFailure(m_dialogs);
+    return complete;
+}
+
+void frm_Recebimento_Proposta::loadItemQuotation(const QuotationFile& file)
+{
+    Frm_lote.hide();
+    Frame6.show();
+    Label3.setCaption(QStringLiteral("Valor Total da Proposta em R$:"));
+    Msk_DatMovimento.setText(FormatDate(m_platform.today()));
+    Grid_DadosArq.setRows(1);
+    readItems(file, Grid_DadosArq, false);
+}
+
+void frm_Recebimento_Proposta::loadLotQuotation(const QuotationFile& file)
+{
+    Label3.setCaption(QStringLiteral("Valor Total do Lote em R$:    "));
+    Frame6.hide();
+    Frame8.hide();
+    Frm_lote.show();
+    Msk_DatMovimento.setText(FormatDate(m_platform.today()));
+    Grid_DadosArq.setRows(1);
+    Gasparzinho.setRows(1);
+    if (!readItems(file, Gasparzinho, true))
+        Grid_Atualizacao.setRows(1);
+    sumLotValues();
+    m_dialogs.message(MessageIcon::Information, Attention,
+                      QStringLiteral("Favor, escolha o lote para que seja carregado os itens."));
+}
+
+// The lot of an all-items row: its lot number read as a whole number, or 0.
+static int lotOfRow(const Grid& grid, int row)
+{
+    const auto lot = RegionalNumber(grid.text(row, ColLot));
+    if (!lot || *lot < 1 || *lot != std::floor(*lot) || *lot > 1e9)
+        return 0;
+    return static_cast<int>(*lot);
+}
+
+// Lots are reached in the order 1, 2, 3, ... while the all-items grid is walked once; each
+// reached lot gets the sum of its items' totals in its row of the lot grid.
+void frm_Recebimento_Proposta::sumLotValues()
+{
+    Grid& all = Gasparzinho;
+    const Grid::Batch batch(all);
+    QList<int> lots(all.rows(), 0);
+    int reached = 0;
+    for (int row = 1; row < all.rows(); ++row) {
+        lots[row] = lotOfRow(all, row);
+        if (lots[row] == reached + 1)
+            ++reached;
+    }
+    QList<Amount> sums(reached + 1);
+    for (int row = 1; row < all.rows(); ++row) {
+        const int lot = lots[row];
+        if (lot < 1 || lot > reached)
+            continue;
+        const auto price = Amount::fromRegional(all.text(row, ColUnitPrice));
+        if (!price)
+            all.setText(row, ColUnitPrice, QStringLiteral("0"));
+        if (!price || price->isZero())
+            all.setText(row, ColUnitPrice, FormatAmount(Amount(), CellPattern));
+        const QString total = all.text(row, ColTotal);
+        if (!total.isEmpty())
+            sums[lot] += Amount::fromRegional(total).value_or(Amount());
+    }
+    for (int lot = 1; lot <= reached; ++lot)
+        Grid_Atualizacao.setText(lot, 1, FormatAmount(sums[lot], CellPattern));
+}
+
+void frm_Recebimento_Proposta::RecalcTotals()
+{
+    Grid& grid = Grid_DadosArq;
+    Amount total;
+    for (int row = 1; row < grid.rows(); ++row) {
+        const auto price = Amount::fromRegional(grid.text(row, ColUnitPrice));
+        if (!price)
+            grid.setText(row, ColUnitPrice, QStringLiteral("0"));
+        if (!price || price->isZero())
+            grid.setText(row, ColUnitPrice, FormatAmount(Amount(), TotalPattern));
+        const QString rowTotal = grid.text(row, ColTotal);
+        if (!rowTotal.isEmpty())
+            total += Amount::fromRegional(rowTotal).value_or(Amount());
+    }
+    Label_Total.setCaption(FormatAmount(total, TotalPattern));
+    if (CurrentLot > 0)
+        Label_Total_Gasparzinho.setCaption(Label_Total.caption());
+}
+
+} // namespace zelt

@@ -1,0 +1,231 @@
+#pragma once
+// The proposal form: the window in which a quotation is opened, priced and answered. It owns
+// everything about one quotation while it stays loaded: the open file's name, the record
+// buffer, and the three grids that are also the proposal's data store.
+#include "forms/ChildCommands.h"
+#include "forms/Control.h"
+#include "forms/Dialogs.h"
+#include "forms/Grid.h"
+#include "forms/ListControls.h"
+#include "forms/Platform.h"
+#include "proposal/ProposalHost.h"
+#include "proposal/SupplierIdentity.h"
+#include "quotation/QuotationRecord.h"
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <cstdint>
+
+namespace zelt {
+
+class QuotationFile;
+
+// Columns of the item grid and of the all-items grid.
+enum ItemColumn : int {
+    ColKey = 0, ColCode = 1, ColUnit = 2, ColDescription = 3, ColQuantity = 4,
+    ColUnitPrice = 5, ColBrand = 6, ColTotal = 7, ColLot = 8, ColSeq = 9
+};
+
+// The form's variables that its load does not set: they outlive the window, so that a window
+// opened again in the same run finds them as the last one left them.
+struct ProposalFormMemory {
+    std::int16_t CurrentLot = 0;
+    std::int16_t Linha_Grid1 = 0;
+    bool FreshCell = false;
+    QDate ProposalValidity;
+};
+
+class frm_Recebimento_Proposta : public QObject, public ChildCommands {
+    Q_OBJECT
+public:
+    // The window's design size and that of its item panel, in twips.
+    static constexpr int DesignWidth = 14925;
+    static constexpr int DesignHeight = 7935;
+    static constexpr int DesignFrame6Width = 14625;
+    static constexpr int DesignFrame6Height = 4635;
+
+    frm_Recebimento_Proposta(ProposalHost& host, Dialogs& dialogs, Platform& platform,
+                             const SupplierIdentity& identity, ProposalFormMemory& memory,
+                             QObject* parent = nullptr);
+    ~frm_Recebimento_Proposta() override;
+
+    // ---- The window and its header
+    Control Me; // caption, place and size of the window, in twips
+    Frame Frame4;
+    Frame Frame5;
+    Label Label_RazaoSocial;
+    Frame Frame2;
+    MaskedField Msk_CnpjCliente;
+    TextField Txt_PrsLct;
+    MaskedField Msk_DatMovimento;
+    MaskedField Msk_VldProp;
+    Label Label28;
+    Label Label29;
+    Label Label8;
+    Frame Frame3;
+    OptionButton Opt_Cnpj;
+    MaskedField Msk_CnpjFrn;
+    OptionButton Opt_Cpf;
+    MaskedField Msk_CpfFrn;
+    Frame Frame1;
+    Button Cmd_LocalizarArq;
+    Button Cmd_GerarArq;
+    ComboBox Cmb_lote;
+
+    // ---- Where the answer goes
+    Frame Frame_Diretorio;
+    DriveList Drive1;
+    DirectoryList Dir1;
+    Button Cmd_FecharDiretorio;
+
+    // ---- Client name and personal data button
+    Frame Frame_Nome;
+    TextField Txt_Nome;
+    Frame Frame7;
+    Button Cmd_CadDados;
+
+    // ---- Items
+    Frame Frame6;
+    Grid Grid_DadosArq;
+    Label Label3;
+    Label Label_Total;
+
+    // ---- Lots
+    Frame Frm_lote;
+    Grid Grid_Atualizacao;
+    Label Label30;
+    Frame Frame8;
+    Button Cmd_Voltar;
+    Frame Frame9;
+    Grid Gasparzinho;
+    Label Label32;
+    Label Label_Total_Gasparzinho;
+
+    // ---- Full description, progress
+    Frame FrameDescricao;
+    Label Label6;
+    TextField TextDescricao;
+    Button Command1;
+    Frame Frame10;
+    ProgressBar ProgressBar1;
+    Label Label31;
+
+    // ---- Supplier details panel
+    Frame Frame_Dados;
+    TextField Txt_IncEstadual;
+    TextField Txt_Endereco;
+    TextField Txt_CidFrn;
+    TextField Txt_Estado;
+    MaskedField Msk_TelFrn;
+    MaskedField Msk_FaxFrn;
+    TextField Txt_Email;
+    TextField Txt_Banco;
+    TextField Txt_Agencia;
+    TextField Txt_Conta;
+    TextField Txt_NomRep;
+    TextField Txt_RgRep;
+    TextField Txt_OrgaoExp;
+    TextField Txt_EstadoCivil;
+    TextField Txt_Nacionalidade;
+    MaskedField Msk_CpfRep;
+    TextField Txt_EmailRep;
+    Button Command2;
+
+    // ---- Menu "&Arquivos": items 1, 2, 3, 5, 6 and 7 (there is no item 4)
+    MenuItem mnu_Arquivo;
+    MenuItem* Arquivo(int index);
+    QList<MenuItem*> ArquivoItems();
+
+    // ---- Form state shared by the handlers
+    QString QuotationFileName; // the chosen file's name, without its folder
+    QString QuotationPath;     // the chosen file's full path
+    int RecordCount = 0;
+    QuotationRecord RecordBuffer;
+    std::int16_t CurrentLot = 0;
+    QString AnswerDirectory;
+    QDate ProposalValidity;
+    std::int16_t Linha_Grid1 = 0;
+    bool FreshCell = false;
+
+    // ---- Load, layout, working folder
+    void Form_Load();
+    void Form_Unload();
+    void Form_KeyPress(int& keyAscii);
+    void FormataGrid();
+    void CriaPatas();
+    void Drive1_Change();
+    void Cmd_FecharDiretorio_Click();
+    void Arquivo_Click(int index);
+
+    // ---- Opening a quotation
+    void Cmd_LocalizarArq_Click();
+    void LoadQuotation();
+    void RecalcTotals();
+
+    // ---- Price entry
+    void Grid_DadosArq_KeyPress(int& keyAscii);
+    void Grid_DadosArq_RowColChange();
+    void Grid_DadosArq_SelChange();
+    void Grid_DadosArq_LostFocus();
+    void Grid_DadosArq_DblClick();
+    void Grid_Atualizacao_RowColChange();
+    void Command1_Click();
+    void RecalcRows();
+
+    // ---- Supplier details
+    void Cmd_CadDados_Click();
+    void Command2_Click();
+    void Opt_Cnpj_Click();
+    void Opt_Cpf_Click();
+
+    // ---- Commands of the main window's toolbar and of the menu
+    void Salvar() override;
+    void Excluir() override {}
+    void Cancelar() override;
+    void Localizar() override {}
+    void Imprimir() override;
+    void ajudar() {}
+
+    // The supplier details fields in the order of the panel's rows.
+    QList<Control*> supplierDetailFields();
+
+signals:
+    // The window asks to be closed ("Sai&r").
+    void unloadRequested();
+
+private:
+    void sizeToMainWindow();
+    void showSupplierDocument();
+    QString driveOf(const QString& folder) const;
+    void loadFrom(const QuotationFile& file);
+    void loadItemQuotation(const QuotationFile& file);
+    void loadLotQuotation(const QuotationFile& file);
+    bool detectLots(const QuotationFile& file);
+    bool readItems(const QuotationFile& file, Grid& grid, bool byLots);
+    void fillItemRow(Grid& grid, int n, bool byLots);
+    void showHeaderFrom(const QuotationRecord& record);
+    void showClientFrom(const QuotationFile& file, int lastFilled, int lastIdentified);
+    void sumLotValues();
+    void settleRow(int row, bool blanksAreEmpty);
+    void settleNeighbourOf(int row);
+    bool editCurrentCell(int keyAscii);
+    void normaliseUnitPrice(int row, bool blanksAreEmpty);
+    void recomputeRowTotal(int row);
+    void typeUnitPrice(int& keyAscii);
+    void typeBrand(int& keyAscii);
+    void refuseBySize(int& keyAscii);
+
+    ProposalHost& m_host;
+    Dialogs& m_dialogs;
+    Platform& m_platform;
+    const SupplierIdentity& m_identity;
+    ProposalFormMemory& m_memory;
+    MenuItem m_arquivo1;
+    MenuItem m_arquivo2;
+    MenuItem m_arquivo3;
+    MenuItem m_arquivo5;
+    MenuItem m_arquivo6;
+    MenuItem m_arquivo7;
+};
+
+} // namespace zelt
