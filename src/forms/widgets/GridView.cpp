@@ -108,7 +108,9 @@ void GridView::keyPressEvent(QKeyEvent* event)
 void GridView::focusOutEvent(QFocusEvent* event)
 {
     QTableView::focusOutEvent(event);
-    if (m_handlers.lostFocus)
+    // A message box or a menu taking the keyboard for a moment is not a loss of focus.
+    const bool away = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    if (!away && m_handlers.lostFocus)
         m_handlers.lostFocus();
 }
 
