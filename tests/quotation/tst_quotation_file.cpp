@@ -1,0 +1,422 @@
+// Reading .LCT quotation files whole and writing answer files whole.
+#include "quotation/QuotationFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <cstring>
+#include <limits>
+#include <sys/resource.h>
+
+using namespace zelt;
+
+namespace {
+
+constexpr int Length = 9620;
+
+// One record built byte by byte: the given texts at their offsets, blanks elsewhere, "#" last.
+QByteArray makeRecord(const QByteArray& identification, const QByteArray& description,
+                      const QByteArray& lotNumber)
+{
+    QByteArray record(Length, ' ');
+    record.replace(0, identification.size(), identification);
+    record.replace(139, description.size(), description);
+    record.replace(9539, lotNumber.size(), lotNumber);
+    record[Length - 1] = '#';
+    return record;
+}
+
+// Records 1, 2, 3, ... with their number in the identification, description and lot.
+QByteArray makeRecords(int count)
+{
+    QByteArray bytes;
+    for (int n = 1; n <= count; ++n) {
+        const QByteArray number = QByteArray::number(n);
+        bytes += makeRecord("11222333000181000123" + number, "Item " + number, number);
+    }
+    return bytes;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray bufferBytes(const QuotationRecord& record)
+{
+    return QByteArray(record.data(), Length);
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+AnswerFileWriter writerWith(const QByteArray& records)
+{
+    AnswerFileWriter writer;
+    QuotationRecord record;
+    for (qsizetype at = 0; at + Length <= records.size(); at += Length) {
+        std::memcpy(record.data(), records.constData() + at, Length);
+        writer.append(record);
+    }
+    return writer;
+}
+
+} // namespace
+
+class TestQuotationFile : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void recordCount_data();
+    void recordCount();
+    void readsMissingFile();
+    void readsFolder();
+    void readsRecordsUpToTheEnd_data();
+    void readsRecordsUpToTheEnd();
+    void recordsOutsideTheFileAreBlank_data();
+    void recordsOutsideTheFileAreBlank();
+    void readsBinaryGarbage();
+    void lotNumberAndIdentification_data();
+    void lotNumberAndIdentification();
+    void lotNumberOfATruncatedRecord();
+    void answerRoundTrip();
+    void commitReplacesOldFile();
+    void commitFailures_data();
+    void commitFailures();
+    void commitFailingMidWriteKeepsOldFile();
+    void commitIntoReadOnlyFolder();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestQuotationFile::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestQuotationFile::recordCount_data()
+{
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<int>("count");
+    QTest::newRow("empty") << qint64(0) << 1;
+    QTest::newRow("one byte") << qint64(1) << 1;
+    QTest::newRow("half a record to the even 0, then 1") << qint64(4810) << 1;
+    QTest::newRow("just below one and a half") << qint64(14429) << 1;
+    QTest::newRow("one") << qint64(9620) << 1;
+    QTest::newRow("one and a half to even 2") << qint64(14430) << 2;
+    QTest::newRow("just above one and a half") << qint64(14431) << 2;
+    QTest::newRow("two") << qint64(19240) << 2;
+    QTest::newRow("two and a half to even 2") << qint64(24050) << 2;
+    QTest::newRow("just above two and a half") << qint64(24051) << 3;
+    QTest::newRow("three and a half to even 4") << qint64(33670) << 4;
+    QTest::newRow("twenty thousand") << qint64(192400000) << 20000;
+}
+
+void TestQuotationFile::recordCount()
+{
+    QFETCH(qint64, length);
+    QFETCH(int, count);
+    QCOMPARE(RecordCount(length), count);
+    QCOMPARE(QuotationFile(QByteArray(length, ' ')).recordCount(), count);
+}
+
+void TestQuotationFile::readsMissingFile()
+{
+    QString error;
+    const auto file = QuotationFile::read(m_dir.filePath(QStringLiteral("NAOEXISTE.LCT")), &error);
+    QVERIFY(!file.has_value());
+    QCOMPARE(error, QStringLiteral("Não foi possível abrir o arquivo NAOEXISTE.LCT."));
+    QVERIFY(!QuotationFile::read(m_dir.filePath(QStringLiteral("NAOEXISTE.LCT"))).has_value());
+}
+
+void TestQuotationFile::readsFolder()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("PASTA.LCT"));
+    QVERIFY(QDir().mkpath(folder));
+    QString error;
+    QVERIFY(!QuotationFile::read(folder, &error).has_value());
+    QVERIFY2(error.contains(QStringLiteral("PASTA.LCT")), qPrintable(error));
+}
+
+void TestQuotationFile::readsRecordsUpToTheEnd_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("count");
+    QTest::newRow("empty") << 0 << 1;
+    QTest::newRow("one byte") << 1 << 1;
+    QTest::newRow("only the identification") << 39 << 1;
+    QTest::newRow("one byte short of a record") << Length - 1 << 1;
+    QTest::newRow("one record") << Length << 1;
+    QTest::newRow("one and a half") << Length + Length / 2 << 2;
+    QTest::newRow("two") << 2 * Length << 2;
+    QTest::newRow("two and a half") << 2 * Length + Length / 2 << 2;
+    QTest::newRow("two and three quarters") << 2 * Length + 3 * Length / 4 << 3;
+}
+
+void TestQuotationFile::readsRecordsUpToTheEnd()
+{
+    QFETCH(int, size);
+    QFETCH(int, count);
+    const QByteArray bytes = makeRecords(4).left(size);
+    const QString path = m_dir.filePath(QStringLiteral("curto.lct"));
+    QVERIFY(writeFile(path, bytes));
+    QString error;
+    const auto file = QuotationFile::read(path, &error);
+    QVERIFY2(file.has_value(), qPrintable(error));
+    QCOMPARE(file->bytes(), bytes);
+    QCOMPARE(file->recordCount(), count);
+
+    QuotationRecord buffer;
+    for (int n = 1; n <= count; ++n) {
+        std::memset(buffer.data(), 'Z', Length);
+        file->readRecord(n, buffer);
+        const QByteArray inFile = bytes.mid(qsizetype(n - 1) * Length, Length);
+        const QByteArray expected = inFile + QByteArray(Length - inFile.size(), ' ');
+        QCOMPARE(bufferBytes(buffer), expected);
+        // Only a record that lies whole inside the file passes the version check.
+        QCOMPARE(buffer.hasCurrentVersion(), n * Length <= size);
+        QCOMPARE(file->identificationPresent(n), !inFile.isEmpty());
+        QCOMPARE(file->lotNumber(n), buffer.trimmed(Field::LotNumber));
+    }
+}
+
+void TestQuotationFile::recordsOutsideTheFileAreBlank_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("zero") << 0;
+    QTest::newRow("negative") << -1;
+    QTest::newRow("past the count") << 3;
+    QTest::newRow("largest") << std::numeric_limits<int>::max();
+    QTest::newRow("smallest") << std::numeric_limits<int>::min();
+}
+
+void TestQuotationFile::recordsOutsideTheFileAreBlank()
+{
+    QFETCH(int, n);
+    const QuotationFile file(makeRecords(2));
+    QuotationRecord buffer;
+    std::memset(buffer.data(), 'Z', Length);
+    file.readRecord(n, buffer);
+    QCOMPARE(bufferBytes(buffer), QByteArray(Length, ' '));
+    QVERIFY(!buffer.hasCurrentVersion());
+    QCOMPARE(file.lotNumber(n), QString());
+    QVERIFY(!file.identificationPresent(n));
+}
+
+void TestQuotationFile::readsBinaryGarbage()
+{
+    QRandomGenerator random(1252);
+    QByteArray bytes(2 * Length + 1234, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(random.bounded(256));
+    const QString path = m_dir.filePath(QStringLiteral("lixo.bin"));
+    QVERIFY(writeFile(path, bytes));
+    const auto file = QuotationFile::read(path);
+    QVERIFY(file.has_value());
+    QCOMPARE(file->recordCount(), 2);
+
+    QuotationRecord buffer;
+    for (int n = 1; n <= 2; ++n) {
+        file->readRecord(n, buffer);
+        QCOMPARE(bufferBytes(buffer), bytes.mid(qsizetype(n - 1) * Length, Length));
+        for (const FieldLayout& layout : RecordLayout) {
+            const QString whole = buffer.field(layout.field);
+            QCOMPARE(whole.size(), layout.width);
+            const QString trimmed = buffer.trimmed(layout.field);
+            QVERIFY(!trimmed.startsWith(QLatin1Char(' ')) && !trimmed.endsWith(QLatin1Char(' ')));
+            QVERIFY(whole.contains(trimmed));
+        }
+        QCOMPARE(file->lotNumber(n), buffer.trimmed(Field::LotNumber));
+        QCOMPARE(file->identificationPresent(n), buffer.present(Field::Identification));
+    }
+}
+
+void TestQuotationFile::lotNumberAndIdentification_data()
+{
+    QTest::addColumn<QByteArray>("identification");
+    QTest::addColumn<QByteArray>("lot");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("lotNumber");
+    QTest::newRow("lot with zeros") << QByteArray("11222333000181") << QByteArray("  0001  ")
+                                    << true << "0001";
+    QTest::newRow("blank lot") << QByteArray("11222333000181") << QByteArray() << true << "";
+    QTest::newRow("NUL identification") << QByteArray("\0" "1122", 5) << QByteArray("2") << false
+                                        << "2";
+    QTest::newRow("blank identification") << QByteArray() << QByteArray("0") << false << "0";
+    QTest::newRow("lot fills the field") << QByteArray("x") << QByteArray(40, '9') << true
+                                         << QString(40, QLatin1Char('9'));
+}
+
+void TestQuotationFile::lotNumberAndIdentification()
+{
+    QFETCH(QByteArray, identification);
+    QFETCH(QByteArray, lot);
+    QFETCH(bool, present);
+    QFETCH(QString, lotNumber);
+    // Record 2 under test between two records whose fields are filled.
+    QByteArray second = makeRecord(identification, "Item", lot);
+    second.replace(9579, 40, QByteArray(40, 'S'));  // Sequence right after the lot
+    second.replace(9499, 40, QByteArray(40, 'N'));  // Notes right before it
+    const QByteArray filled = makeRecord(QByteArray(39, 'I'), "Item", QByteArray(40, 'L'));
+    const QuotationFile file(filled + second + filled);
+    QCOMPARE(file.identificationPresent(2), present);
+    QCOMPARE(file.lotNumber(2), lotNumber);
+    QCOMPARE(file.lotNumber(1), QString(40, QLatin1Char('L')));
+    QVERIFY(file.identificationPresent(3));
+}
+
+void TestQuotationFile::lotNumberOfATruncatedRecord()
+{
+    const QByteArray whole = makeRecords(1) + makeRecord("1", "Item", "  12345");
+    // The file ends inside record 2's lot number, after "  12".
+    const QuotationFile cut(whole.left(Length + 9539 + 4));
+    QCOMPARE(cut.recordCount(), 2);
+    QCOMPARE(cut.lotNumber(2), QStringLiteral("12"));
+    QVERIFY(cut.identificationPresent(2));
+    // The file ends before record 2's lot number, just before it or further back.
+    for (const int end : {9539, 9538, 9000, 4811}) {
+        const QuotationFile shorter(whole.left(Length + end));
+        QCOMPARE(shorter.recordCount(), 2);
+        QCOMPARE(shorter.lotNumber(2), QString());
+        QCOMPARE(shorter.lotNumber(1), QStringLiteral("1"));
+    }
+}
+
+void TestQuotationFile::answerRoundTrip()
+{
+    const QStringList prices = {QStringLiteral("1.234,5000"), QStringLiteral("0,0000"),
+                                QStringLiteral("12,346")};
+    const QStringList brands = {QStringLiteral(u"Marca Ação"), QStringLiteral("."),
+                                QStringLiteral("ACME")};
+    const QStringList totals = {QStringLiteral("12.345,0000"), QStringLiteral("0,0000"),
+                                QStringLiteral("123,4600")};
+    AnswerFileWriter writer;
+    QuotationRecord record;
+    for (int i = 0; i < 3; ++i) {
+        record.setField(Field::ItemCode, QString::number(100 + i));
+        record.setField(Field::UnitPrice, prices[i]);
+        record.setField(Field::Brand, brands[i]);
+        record.setField(Field::TotalValue, totals[i]);
+        record.setField(Field::VersionMark, QStringLiteral("#"));
+        writer.append(record);
+    }
+    QCOMPARE(writer.recordsWritten(), 3);
+    const QString path = m_dir.filePath(QStringLiteral("0123456789020141234.LCT"));
+    QString error;
+    QVERIFY2(writer.commit(path, &error), qPrintable(error));
+    QCOMPARE(QFileInfo(path).size(), qint64(3 * Length));
+
+    const auto file = QuotationFile::read(path);
+    QVERIFY(file.has_value());
+    QCOMPARE(file->recordCount(), 3);
+    for (int n = 1; n <= 3; ++n) {
+        file->readRecord(n, record);
+        QVERIFY(record.hasCurrentVersion());
+        QCOMPARE(record.trimmed(Field::ItemCode), QString::number(99 + n));
+        QCOMPARE(record.trimmed(Field::UnitPrice), prices[n - 1]);
+        QCOMPARE(record.trimmed(Field::Brand), brands[n - 1]);
+        QCOMPARE(record.trimmed(Field::TotalValue), totals[n - 1]);
+    }
+}
+
+void TestQuotationFile::commitReplacesOldFile()
+{
+    const QString path = m_dir.filePath(QStringLiteral("substituir.LCT"));
+    QVERIFY(writeFile(path, QByteArray(5 * Length, 'o')));
+    const QByteArray records = makeRecords(2);
+    QVERIFY(writerWith(records).commit(path));
+    QCOMPARE(readFile(path), records);
+}
+
+void TestQuotationFile::commitFailures_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::newRow("missing folder") << "falta/RESPOSTA.LCT";
+    QTest::newRow("folder path is a file") << "arquivo.txt/RESPOSTA.LCT";
+    QTest::newRow("path is a folder") << "RESPOSTA.LCT";
+}
+
+void TestQuotationFile::commitFailures()
+{
+    QFETCH(QString, relativePath);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("arquivo.txt")), "conteudo"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("RESPOSTA.LCT")));
+    const QStringList before = entriesOf(dir.path());
+
+    QString error;
+    QVERIFY(!writerWith(makeRecords(2)).commit(dir.filePath(relativePath), &error));
+    QCOMPARE(error, QStringLiteral("Não foi possível gravar o arquivo RESPOSTA.LCT."));
+    QCOMPARE(entriesOf(dir.path()), before);
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("arquivo.txt"))), QByteArray("conteudo"));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("RESPOSTA.LCT"))).isDir());
+}
+
+void TestQuotationFile::commitFailingMidWriteKeepsOldFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("RESPOSTA.LCT"));
+    const QByteArray old = makeRecords(1);
+    QVERIFY(writeFile(path, old));
+
+    // The system refuses to let this process write a file past one record: the new answer
+    // of three records fails part way through.
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = Length;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    QString error;
+    const bool written = writerWith(makeRecords(3)).commit(path, &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!written);
+    QCOMPARE(error, QStringLiteral("Não foi possível gravar o arquivo RESPOSTA.LCT."));
+    QCOMPARE(readFile(path), old);
+    QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("RESPOSTA.LCT")});
+}
+
+void TestQuotationFile::commitIntoReadOnlyFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("RESPOSTA.LCT"));
+    const QByteArray old = makeRecords(1);
+    QVERIFY(writeFile(path, old));
+    QFile folder(dir.path());
+    QVERIFY(folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool folderIsWritable = writeFile(dir.filePath(QStringLiteral("sonda")), "x");
+    if (folderIsWritable) {
+        QFile::remove(dir.filePath(QStringLiteral("sonda")));
+        folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QSKIP("This user writes into read-only folders (root)");
+    }
+    QString error;
+    const bool written = writerWith(makeRecords(2)).commit(path, &error);
+    folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(!written);
+    QCOMPARE(error, QStringLiteral("Não foi possível gravar o arquivo RESPOSTA.LCT."));
+    QCOMPARE(readFile(path), old);
+    QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("RESPOSTA.LCT")});
+}
+
+QTEST_APPLESS_MAIN(TestQuotationFile)
+#include "tst_quotation_file.moc"

@@ -1,0 +1,141 @@
+// Blanks, masked fields and dates.
+#include "quotation/TextForms.h"
+
+#include <QtTest>
+
+using namespace zelt;
+
+namespace {
+const QString CnpjMask = QStringLiteral("##.###.###/####-##");
+const QString CpfMask = QStringLiteral("###.###.###-##");
+const QString DateMask = QStringLiteral("##/##/####");
+} // namespace
+
+class TestTextForms : public QObject {
+    Q_OBJECT
+private slots:
+    void trimBlanks_data();
+    void trimBlanks();
+    void emptyMaskText_data();
+    void emptyMaskText();
+    void maskDigits_data();
+    void maskDigits();
+    void applyMask_data();
+    void applyMask();
+    void dates_data();
+    void dates();
+    void formatDate();
+};
+
+void TestTextForms::trimBlanks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("both ends") << "  a b  " << "a b";
+    QTest::newRow("only blanks") << "   " << "";
+    QTest::newRow("tabs are not blanks") << "\ta\t" << "\ta\t";
+    QTest::newRow("NUL is not a blank") << QString(QChar(0)) + " " << QString(QChar(0));
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestTextForms::trimBlanks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(TrimBlanks(text), expected);
+}
+
+void TestTextForms::emptyMaskText_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("empty");
+    QTest::newRow("CNPJ") << CnpjMask << "__.___.___/____-__";
+    QTest::newRow("CPF") << CpfMask << "___.___.___-__";
+    QTest::newRow("date") << DateMask << "__/__/____";
+}
+
+void TestTextForms::emptyMaskText()
+{
+    QFETCH(QString, mask);
+    QFETCH(QString, empty);
+    QCOMPARE(EmptyMaskText(mask), empty);
+    QVERIFY(IsMaskEmpty(mask, empty));
+    QString oneDigit = empty;
+    oneDigit[0] = QLatin1Char('1');
+    QVERIFY(!IsMaskEmpty(mask, oneDigit));
+    QVERIFY(!IsMaskEmpty(mask, QString()));
+}
+
+void TestTextForms::maskDigits_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("digits");
+    QTest::newRow("full CNPJ") << CnpjMask << "01.234.567/0001-95" << "01234567000195";
+    QTest::newRow("full CPF") << CpfMask << "012.345.678-90" << "01234567890";
+    QTest::newRow("partly filled") << CpfMask << "012.34_.___-__" << "01234";
+    QTest::newRow("empty") << DateMask << "__/__/____" << "";
+    QTest::newRow("blank in a digit position kept") << CpfMask << "012.345.678-9 " << "0123456789 ";
+}
+
+void TestTextForms::maskDigits()
+{
+    QFETCH(QString, mask);
+    QFETCH(QString, text);
+    QFETCH(QString, digits);
+    QCOMPARE(MaskDigits(mask, text), digits);
+}
+
+void TestTextForms::applyMask_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("CNPJ") << CnpjMask << "01234567000195" << "01.234.567/0001-95";
+    QTest::newRow("punctuation skipped") << CpfMask << "012.345.678-90" << "012.345.678-90";
+    QTest::newRow("too few digits") << DateMask << "0103" << "01/03/____";
+    QTest::newRow("too many digits") << DateMask << "0103202499" << "01/03/2024";
+    QTest::newRow("no digits") << DateMask << "" << "__/__/____";
+}
+
+void TestTextForms::applyMask()
+{
+    QFETCH(QString, mask);
+    QFETCH(QString, digits);
+    QFETCH(QString, text);
+    QCOMPARE(ApplyMask(mask, digits), text);
+}
+
+void TestTextForms::dates_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("valid") << "15/03/2024" << QDate(2024, 3, 15);
+    QTest::newRow("leap day") << "29/02/2024" << QDate(2024, 2, 29);
+    QTest::newRow("short day and month") << "1/3/2024" << QDate(2024, 3, 1);
+    QTest::newRow("not a leap year") << "29/02/2023" << QDate();
+    QTest::newRow("31 February") << "31/02/2024" << QDate();
+    QTest::newRow("month 13") << "01/13/2024" << QDate();
+    QTest::newRow("day 0") << "00/01/2024" << QDate();
+    QTest::newRow("empty mask") << "__/__/____" << QDate();
+    QTest::newRow("partly filled") << "15/03/20__" << QDate();
+    QTest::newRow("month first is not read") << "2024-03-15" << QDate();
+    QTest::newRow("empty") << "" << QDate();
+}
+
+void TestTextForms::dates()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, date);
+    QCOMPARE(IsValidDate(text), date.isValid());
+    QCOMPARE(ParseDate(text), date);
+}
+
+void TestTextForms::formatDate()
+{
+    QCOMPARE(FormatDate(QDate(2024, 3, 5)), QStringLiteral("05/03/2024"));
+    QCOMPARE(ParseDate(FormatDate(QDate(1999, 12, 31))), QDate(1999, 12, 31));
+}
+
+QTEST_APPLESS_MAIN(TestTextForms)
+#include "tst_quotation_text_forms.moc"
