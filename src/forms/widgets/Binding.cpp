@@ -1,5 +1,6 @@
 #include "forms/widgets/Binding.h"
 #include <QAbstractButton>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,14 +108,61 @@ QString qtInputMask(const QString& mask)
     return qt + QStringLiteral(";_");
 }
 
+namespace {
+
+// Keeps the cursor of a masked field where typing can go on: never past the first position that
+// still shows the prompt. Without it, a click to the right of an empty field, or a field emptied
+// by the program, leaves the cursor at the end, where every typed digit is refused.
+class MaskedCursor : public QObject {
+public:
+    MaskedCursor(const QString& mask, QLineEdit* widget) : QObject(widget), m_mask(mask), m_widget(widget)
+    {
+        widget->installEventFilter(this);
+    }
+
+    void keepInReach()
+    {
+        const int reach = firstUnfilled();
+        if (!m_widget->hasSelectedText() && m_widget->cursorPosition() > reach)
+            m_widget->setCursorPosition(reach);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::MouseButtonRelease)
+            keepInReach();
+        return false;
+    }
+
+private:
+    // The first digit position still showing the prompt; the end when every one is filled.
+    int firstUnfilled() const
+    {
+        const QString text = m_widget->displayText();
+        for (qsizetype i = 0; i < m_mask.size() && i < text.size(); ++i) {
+            if (m_mask[i] == QLatin1Char('#') && text[i] == QLatin1Char('_'))
+                return static_cast<int>(i);
+        }
+        return static_cast<int>(text.size());
+    }
+
+    QString m_mask;
+    QLineEdit* m_widget;
+};
+
+} // namespace
+
 void bindMasked(MaskedField& field, QLineEdit* widget)
 {
     bindControl(field, widget);
     widget->setInputMask(qtInputMask(field.mask()));
-    auto follow = [&field, widget] {
+    auto* cursor = new MaskedCursor(field.mask(), widget);
+    auto follow = [&field, widget, cursor] {
         if (widget->displayText() != field.text()) {
             const QSignalBlocker block(widget);
             widget->setText(field.text());
+            cursor->keepInReach();
         }
     };
     follow();

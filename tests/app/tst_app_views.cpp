@@ -1,0 +1,429 @@
+// The main window and the sign-in with their real widgets, offscreen: the bindings between the
+// controls of the window logic and what a person sees and types.
+#include "app/FrmExercicio.h"
+#include "app/MDIPrincipal.h"
+#include "app/widgets/MDIPrincipalView.h"
+#include "app/widgets/Translations.h"
+#include "proposal/SupplierIdentity.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ScriptedPlatform.h"
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+
+using namespace zelt;
+
+namespace {
+
+// The program as main() starts it, with scripted dialogs so that no message box blocks.
+struct Program {
+    ScriptedDialogs dialogs;
+    ScriptedPlatform platform;
+    SupplierIdentity identity;
+    MDIPrincipal main{dialogs, platform};
+    MDIPrincipalView view{main, dialogs, platform, identity};
+
+    Program()
+    {
+        view.start();
+        QApplication::setActiveWindow(&view);
+    }
+
+    template <typename W> W* widget(const char* name) const
+    {
+        return view.findChild<W*>(QString::fromLatin1(name));
+    }
+    QMdiSubWindow* subWindowTitled(const QString& title) const
+    {
+        for (QMdiSubWindow* window : view.workspace()->subWindowList())
+            if (window->windowTitle() == title)
+                return window;
+        return nullptr;
+    }
+    FrmExercicio* signIn() const { return view.findChild<FrmExercicio*>(); }
+
+    // Clicks into a field at a fraction of its width and types there, as a person does.
+    static void typeInto(QLineEdit* field, const QString& keys, double at = 0.9)
+    {
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(int(field->width() * at), field->height() / 2));
+        QTest::keyClicks(field, keys);
+    }
+    // Lets queued closes and deferred deletes run.
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+class AppViewsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mainWindowStartsMaximisedWithGreyedToolbarAndMenu();
+    void toolbarActionsCarryDescriptionsAndTooltips_data();
+    void toolbarActionsCarryDescriptionsAndTooltips();
+    void toolbarFollowsTheControlAndDispatches();
+    void signInWidgetsCarryNamesAndLabels_data();
+    void signInWidgetsCarryNamesAndLabels();
+    void signInOpensInsideTheWorkspaceWithTheCnpjField();
+    void typingIntoTheMaskedFieldKeepsThePrompt();
+    void typingStartsAtTheFirstEmptyPositionWhereverClicked_data();
+    void typingStartsAtTheFirstEmptyPositionWhereverClicked();
+    void clickingCpfShowsTheCpfField();
+    void enterSignsIn_data();
+    void enterSignsIn();
+    void refusedDocumentEmptiesTheWidget();
+    void correctedDocumentCanBeTypedAfterARefusal();
+    void givingUpClosesTheProgram();
+    void qtTextsAreInBrazilianPortuguese();
+};
+
+void AppViewsTest::mainWindowStartsMaximisedWithGreyedToolbarAndMenu()
+{
+    Program p;
+
+    QVERIFY(p.view.isVisible());
+    QVERIFY(p.view.windowState() & Qt::WindowMaximized);
+    QVERIFY(p.view.windowTitle().startsWith(QStringLiteral("ZELT - Sistema de Cotação de Preço - Vs: ")));
+    QCOMPARE(p.view.windowTitle(), p.main.caption());
+
+    auto* menu = p.widget<QMenu>("MnuMov");
+    QVERIFY(menu);
+    QVERIFY(!menu->menuAction()->isEnabled());
+    QCOMPARE(menu->menuAction()->text(), QStringLiteral("&Movimentação"));
+    auto* emissao1 = p.widget<QAction>("Emissao(1)");
+    auto* emissao0 = p.widget<QAction>("Emissao(0)");
+    QVERIFY(emissao1 && emissao0);
+    QVERIFY(!emissao1->isEnabled());
+    QCOMPARE(emissao1->text(), QStringLiteral("&Emissão de Proposta"));
+    QVERIFY(!emissao0->isVisible());
+}
+
+void AppViewsTest::toolbarActionsCarryDescriptionsAndTooltips_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("toolTip");
+
+    QTest::newRow("1") << 1 << QStringLiteral("Salvar") << QStringLiteral("Salvar (F2)");
+    QTest::newRow("2") << 2 << QStringLiteral("Excluir") << QStringLiteral("Excluir (F3)");
+    QTest::newRow("3") << 3 << QStringLiteral("Cancelar") << QStringLiteral("Cancelar (F4)");
+    QTest::newRow("5") << 5 << QStringLiteral("Imprimir") << QStringLiteral("Imprimir (Ctrl + P)");
+}
+
+void AppViewsTest::toolbarActionsCarryDescriptionsAndTooltips()
+{
+    QFETCH(int, index);
+    QFETCH(QString, description);
+    QFETCH(QString, toolTip);
+    Program p;
+
+    auto* toolbar = p.widget<QToolBar>("Toolbar1");
+    QVERIFY(toolbar);
+    QVERIFY(toolbar->isVisible());
+    const QList<QAction*> actions = toolbar->actions();
+    QCOMPARE(actions.size(), 5);
+    QVERIFY(actions[3]->isSeparator());
+    QAction* action = actions[index - 1];
+    QVERIFY(!action->isSeparator());
+    QCOMPARE(action->text(), description);
+    QCOMPARE(action->toolTip(), toolTip);
+    QVERIFY(!action->icon().isNull());
+    QVERIFY(!action->isEnabled());
+}
+
+void AppViewsTest::toolbarFollowsTheControlAndDispatches()
+{
+    struct Child : ChildCommands {
+        void Salvar() override { calls << QStringLiteral("Salvar"); }
+        void Excluir() override { calls << QStringLiteral("Excluir"); }
+        void Cancelar() override { calls << QStringLiteral("Cancelar"); }
+        void Localizar() override { calls << QStringLiteral("Localizar"); }
+        void Imprimir() override { calls << QStringLiteral("Imprimir"); }
+        QStringList calls;
+    } child;
+    Program p;
+    p.main.setActiveChild(&child);
+    auto* toolbar = p.widget<QToolBar>("Toolbar1");
+    QVERIFY(toolbar);
+    const QList<QAction*> actions = toolbar->actions();
+
+    // As the proposal form's load leaves it: Salvar and Imprimir on.
+    p.main.SetToolbarButtons(true, false, false, true);
+    QVERIFY(actions[0]->isEnabled());
+    QVERIFY(!actions[1]->isEnabled());
+    QVERIFY(!actions[2]->isEnabled());
+    QVERIFY(actions[4]->isEnabled());
+
+    // A click on the toolbar's buttons, a disabled one included.
+    for (int i : {0, 1, 4}) {
+        QWidget* button = toolbar->widgetForAction(actions[i]);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(child.calls, (QStringList{QStringLiteral("Salvar"), QStringLiteral("Imprimir")}));
+    p.main.setActiveChild(nullptr);
+}
+
+void AppViewsTest::signInWidgetsCarryNamesAndLabels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QString>("toolTip");
+
+    QTest::newRow("Text1") << QStringLiteral("Text1") << QStringLiteral("Razão Social") << QString();
+    QTest::newRow("msk_CGC") << QStringLiteral("msk_CGC") << QStringLiteral("C.N.P.J.") << QString();
+    QTest::newRow("msk_CPF") << QStringLiteral("msk_CPF") << QStringLiteral("C.P.F.") << QString();
+    QTest::newRow("opt_Juridica") << QStringLiteral("opt_Juridica") << QStringLiteral("C.N.P.J.") << QString();
+    QTest::newRow("opt_Fisica") << QStringLiteral("opt_Fisica") << QStringLiteral("C.P.F.") << QString();
+    QTest::newRow("Frame4") << QStringLiteral("Frame4") << QStringLiteral("Documento Obrigatório") << QString();
+    QTest::newRow("Cmd_Confirma") << QStringLiteral("Cmd_Confirma") << QStringLiteral("Iniciar")
+                                  << QStringLiteral("Confirmar/Entrar");
+    QTest::newRow("Cmd_Sair") << QStringLiteral("Cmd_Sair") << QStringLiteral("Desistir") << QStringLiteral("Sair/Desistir");
+}
+
+void AppViewsTest::signInWidgetsCarryNamesAndLabels()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, accessibleName);
+    QFETCH(QString, toolTip);
+    Program p;
+
+    QWidget* widget = p.view.findChild<QWidget*>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(widget->accessibleName(), accessibleName);
+    QCOMPARE(widget->toolTip(), toolTip);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        QCOMPARE(button->text(), accessibleName);
+}
+
+void AppViewsTest::signInOpensInsideTheWorkspaceWithTheCnpjField()
+{
+    Program p;
+
+    QWidget* panel = p.view.workspace()->findChild<QWidget*>(QStringLiteral("FrmExercicio"));
+    QVERIFY(panel);
+    QVERIFY(panel->isVisible());
+    auto* window = qobject_cast<QMdiSubWindow*>(panel->parentWidget());
+    QVERIFY(window);
+    QVERIFY(p.view.workspace()->subWindowList().contains(window));
+    QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+    // 3000 × 2500 twips at 15 twips to the pixel.
+    QCOMPARE(window->pos(), QPoint(200, 166));
+
+    auto* cgc = p.widget<QLineEdit>("msk_CGC");
+    auto* cpf = p.widget<QLineEdit>("msk_CPF");
+    QVERIFY(cgc && cpf);
+    QVERIFY(cgc->isVisible());
+    QVERIFY(!cpf->isVisible());
+    QCOMPARE(cgc->displayText(), QStringLiteral("__.___.___/____-__"));
+    QCOMPARE(cpf->displayText(), QStringLiteral("___.___.___-__"));
+    QCOMPARE(p.widget<QGroupBox>("Frame6")->title(), QStringLiteral("C.N.P.J."));
+    QCOMPARE(p.widget<QGroupBox>("Frame1")->title(), QStringLiteral("Razão Social"));
+    QVERIFY(p.widget<QRadioButton>("opt_Juridica")->isChecked());
+    QVERIFY(!p.widget<QRadioButton>("opt_Fisica")->isChecked());
+}
+
+void AppViewsTest::typingIntoTheMaskedFieldKeepsThePrompt()
+{
+    Program p;
+    auto* cgc = p.widget<QLineEdit>("msk_CGC");
+    QVERIFY(cgc);
+
+    // Letters are refused by the mask; the digits go to the digit positions.
+    Program::typeInto(cgc, QStringLiteral("11a222"));
+
+    QCOMPARE(cgc->displayText(), QStringLiteral("11.222.___/____-__"));
+    QCOMPARE(p.signIn()->msk_CGC.text(), QStringLiteral("11.222.___/____-__"));
+    QCOMPARE(p.signIn()->msk_CGC.digits(), QStringLiteral("11222"));
+
+    // And the other way: the control's text reaches the widget.
+    p.signIn()->msk_CGC.setText(QStringLiteral("11.222.333/0001-81"));
+    QCOMPARE(cgc->displayText(), QStringLiteral("11.222.333/0001-81"));
+}
+
+void AppViewsTest::typingStartsAtTheFirstEmptyPositionWhereverClicked_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("at");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("CNPJ, left edge") << QStringLiteral("msk_CGC") << 0.01 << QStringLiteral("11222333000181")
+                                     << QStringLiteral("11.222.333/0001-81");
+    QTest::newRow("CNPJ, middle") << QStringLiteral("msk_CGC") << 0.5 << QStringLiteral("11222333000181")
+                                  << QStringLiteral("11.222.333/0001-81");
+    QTest::newRow("CNPJ, right of the text") << QStringLiteral("msk_CGC") << 0.98 << QStringLiteral("1122")
+                                             << QStringLiteral("11.22_.___/____-__");
+    QTest::newRow("CPF, right of the text") << QStringLiteral("msk_CPF") << 0.98 << QStringLiteral("12345678909")
+                                            << QStringLiteral("123.456.789-09");
+}
+
+void AppViewsTest::typingStartsAtTheFirstEmptyPositionWhereverClicked()
+{
+    QFETCH(QString, field);
+    QFETCH(double, at);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    Program p;
+    if (field == QLatin1String("msk_CPF"))
+        QTest::mouseClick(p.widget<QRadioButton>("opt_Fisica"), Qt::LeftButton);
+    auto* edit = p.view.findChild<QLineEdit*>(field);
+    QVERIFY(edit && edit->isVisible());
+
+    Program::typeInto(edit, keys, at);
+
+    QCOMPARE(edit->displayText(), shown);
+    const MaskedField& control = field == QLatin1String("msk_CPF") ? p.signIn()->msk_CPF : p.signIn()->msk_CGC;
+    QCOMPARE(control.text(), shown);
+}
+
+void AppViewsTest::clickingCpfShowsTheCpfField()
+{
+    Program p;
+    auto* cgc = p.widget<QLineEdit>("msk_CGC");
+    auto* cpf = p.widget<QLineEdit>("msk_CPF");
+    Program::typeInto(cgc, QStringLiteral("1122"));
+
+    QTest::mouseClick(p.widget<QRadioButton>("opt_Fisica"), Qt::LeftButton);
+
+    QVERIFY(cpf->isVisible());
+    QVERIFY(!cgc->isVisible());
+    QVERIFY(p.widget<QRadioButton>("opt_Fisica")->isChecked());
+    QVERIFY(!p.widget<QRadioButton>("opt_Juridica")->isChecked());
+    QCOMPARE(p.widget<QGroupBox>("Frame6")->title(), QStringLiteral("C.P.F."));
+    QCOMPARE(cgc->displayText(), QStringLiteral("__.___.___/____-__"));
+    QVERIFY(p.signIn()->opt_Fisica.value());
+
+    QTest::mouseClick(p.widget<QRadioButton>("opt_Juridica"), Qt::LeftButton);
+    QVERIFY(cgc->isVisible());
+    QVERIFY(!cpf->isVisible());
+    QCOMPARE(p.widget<QGroupBox>("Frame6")->title(), QStringLiteral("C.N.P.J."));
+}
+
+void AppViewsTest::enterSignsIn_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    QTest::newRow("Return in the company name") << QStringLiteral("Text1") << int(Qt::Key_Return) << 0;
+    QTest::newRow("keypad Enter in the company name") << QStringLiteral("Text1") << int(Qt::Key_Enter)
+                                                      << int(Qt::KeypadModifier);
+    QTest::newRow("Return in the CNPJ") << QStringLiteral("msk_CGC") << int(Qt::Key_Return) << 0;
+    QTest::newRow("Return on the C.N.P.J. option") << QStringLiteral("opt_Juridica") << int(Qt::Key_Return) << 0;
+}
+
+void AppViewsTest::enterSignsIn()
+{
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Program p;
+    QSignalSpy proposalRequests(&p.main, &MDIPrincipal::proposalFormRequested);
+    auto* cgc = p.widget<QLineEdit>("msk_CGC");
+    auto* name = p.widget<QLineEdit>("Text1");
+    QVERIFY(cgc && name);
+
+    Program::typeInto(cgc, QStringLiteral("11222333000181"));
+    Program::typeInto(name, QStringLiteral("Comercial Andrade Ltda"));
+    QWidget* target = p.view.findChild<QWidget*>(focused);
+    target->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    Program::settle();
+
+    QVERIFY2(p.dialogs.messages.isEmpty(), qPrintable(p.dialogs.texts().join(QLatin1Char('|'))));
+    QCOMPARE(p.identity.SupplierDocument, QStringLiteral("11.222.333/0001-81"));
+    QCOMPARE(p.identity.SupplierName, QStringLiteral("Comercial Andrade Ltda"));
+    QCOMPARE(p.identity.SupplierKind, QStringLiteral("1"));
+    QCOMPARE(proposalRequests.count(), 1);
+    QVERIFY(p.subWindowTitled(QStringLiteral("Recebimento de Proposta")));
+    // The sign-in has closed and the main window stays usable.
+    QVERIFY(!p.view.findChild<QWidget*>(QStringLiteral("FrmExercicio")));
+    QCOMPARE(p.view.workspace()->subWindowList().size(), 1);
+    QVERIFY(p.view.isEnabled());
+    QVERIFY(p.view.isVisible());
+}
+
+void AppViewsTest::refusedDocumentEmptiesTheWidget()
+{
+    Program p;
+    auto* cgc = p.widget<QLineEdit>("msk_CGC");
+    Program::typeInto(cgc, QStringLiteral("11222333000182"));
+    auto* name = p.widget<QLineEdit>("Text1");
+    QTest::keyClicks(name, QStringLiteral("Comercial"));
+
+    QTest::mouseClick(p.widget<QPushButton>("Cmd_Confirma"), Qt::LeftButton);
+    Program::settle();
+
+    QCOMPARE(p.dialogs.texts(), QStringList{QStringLiteral("CNPJ Inválido.")});
+    QCOMPARE(cgc->displayText(), QStringLiteral("__.___.___/____-__"));
+    QVERIFY(cgc->isVisible());
+    QVERIFY(p.identity.SupplierDocument.isEmpty());
+    QVERIFY(!p.subWindowTitled(QStringLiteral("Recebimento de Proposta")));
+    QVERIFY(p.view.findChild<QWidget*>(QStringLiteral("FrmExercicio")));
+}
+
+void AppViewsTest::correctedDocumentCanBeTypedAfterARefusal()
+{
+    Program p;
+    auto* cgc = p.widget<QLineEdit>("msk_CGC");
+    Program::typeInto(p.widget<QLineEdit>("Text1"), QStringLiteral("Comercial"));
+    Program::typeInto(cgc, QStringLiteral("11222333000180"));
+    QTest::keyClick(cgc, Qt::Key_Return);
+    Program::settle();
+    QCOMPARE(p.dialogs.texts(), QStringList{QStringLiteral("CNPJ Inválido.")});
+    QVERIFY(cgc->hasFocus());
+
+    // The field was emptied under the cursor: the next digits go in from its start.
+    QTest::keyClicks(cgc, QStringLiteral("11222333000181"));
+    QCOMPARE(cgc->displayText(), QStringLiteral("11.222.333/0001-81"));
+    QTest::keyClick(cgc, Qt::Key_Return);
+    Program::settle();
+
+    QCOMPARE(p.dialogs.messages.size(), 1);
+    QCOMPARE(p.identity.SupplierDocument, QStringLiteral("11.222.333/0001-81"));
+}
+
+void AppViewsTest::givingUpClosesTheProgram()
+{
+    Program p;
+
+    QTest::mouseClick(p.widget<QPushButton>("Cmd_Sair"), Qt::LeftButton);
+    Program::settle();
+
+    QVERIFY(!p.view.isVisible());
+    QVERIFY(p.view.workspace()->subWindowList().isEmpty());
+    QCOMPARE(p.platform.helpQuitCalls, 1);
+    QVERIFY(p.dialogs.messages.isEmpty());
+}
+
+void AppViewsTest::qtTextsAreInBrazilianPortuguese()
+{
+    UseBrazilianPortuguese(*QCoreApplication::instance());
+
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes | QDialogButtonBox::No);
+    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Cancelar"));
+    QCOMPARE(box.button(QDialogButtonBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sim"));
+    QCOMPARE(box.button(QDialogButtonBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Não"));
+    // Brazilian number formats whatever the machine's locale.
+    QCOMPARE(QLocale().toString(1234.5, 'f', 4), QStringLiteral("1.234,5000"));
+}
+
+QTEST_MAIN(AppViewsTest)
+#include "tst_app_views.moc"
