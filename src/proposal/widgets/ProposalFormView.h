@@ -1,0 +1,61 @@
+#pragma once
+// The proposal window: its widgets bound to the controls of frm_Recebimento_Proposta, and its
+// menu "&Arquivos" for the main window's menu bar.
+#include <QWidget>
+
+class QBoxLayout;
+class QGroupBox;
+class QLabel;
+class QMenu;
+
+namespace zelt {
+
+class Control;
+class MenuItem;
+class frm_Recebimento_Proposta;
+
+class ProposalFormView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProposalFormView(frm_Recebimento_Proposta& form, QWidget* parent = nullptr);
+
+    // The form's menu; its shortcuts also work while the focus is inside this window.
+    QMenu* menu() const { return m_menu; }
+
+private:
+    // The window's rows, top to bottom.
+    QBoxLayout* buildTopBand();
+    QBoxLayout* buildStrip();
+    QBoxLayout* buildItemArea();
+    // The header panel Frame4 and its parts.
+    QGroupBox* buildHeader();
+    QGroupBox* buildRazaoSocial();
+    QGroupBox* buildInformation();
+    QGroupBox* buildSupplierDocument();
+    QGroupBox* buildFiles();
+    QGroupBox* buildDirectoryChooser();
+    // The item, lot and all-items panels.
+    QGroupBox* buildItems();
+    QGroupBox* buildLots();
+    QGroupBox* buildAllItems();
+    QGroupBox* buildBackButton();
+    QGroupBox* buildProgress();
+    // The panels laid over the rest of the window.
+    void buildDescriptionPanel();
+    void buildSupplierPanel();
+    QBoxLayout* buildSupplierPanelTop(QGroupBox* panel);
+    QLabel* heading(const QString& text, QWidget* parent);
+    // The window itself, its form-level keys and its menu.
+    void bindWindow();
+    void buildMenu();
+    void addMenuItem(MenuItem& item, int index);
+
+    QGroupBox* frame(Control& control, QWidget* parent);
+    QLabel* label(Control& control, QWidget* parent);
+    QLabel* captionFor(Control& control, QWidget* field, QWidget* parent);
+
+    frm_Recebimento_Proposta& m_form;
+    QMenu* m_menu = nullptr;
+};
+
+} // namespace zelt
