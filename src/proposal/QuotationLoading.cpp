@@ -7,6 +7,8 @@
 #include "quotation/TextForms.h"
 #include <QFileInfo>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace zelt {
 
@@ -21,12 +23,17 @@ QString fourDigits(double number)
 
 __extension__ typedef __int128 Wide; // a product of two amounts needs more than 64 bits
 
-// Quantity times unit price, each an amount with four decimals, rounded to four decimals.
-Amount times(Amount quantity, Amount price)
+// Quantity times unit price, each an amount with four decimals, rounded to four decimals; no
+// value when the product is too large for an amount.
+std::optional<Amount> times(Amount quantity, Amount price)
 {
     const Wide product = static_cast<Wide>(quantity.units()) * price.units();
     const Wide half = product < 0 ? -5000 : 5000;
-    return Amount::fromUnits(static_cast<std::int64_t>((product + half) / 10000));
+    const Wide units = (product + half) / 10000;
+    constexpr Wide largest = std::numeric_limits<std::int64_t>::max();
+    if (units > largest || units < -largest)
+        return std::nullopt;
+    return Amount::fromUnits(static_cast<std::int64_t>(units));
 }
 
 // The total of an item quotation's row at load: empty when the quantity or the price is blank.
@@ -39,7 +46,9 @@ QString itemTotalOnLoad(const QString& quantityField, const QString& priceField,
     const auto price = Amount::fromRegional(priceCell);
     if (!quantity || !price)
         return FormatAmount(Amount(), CellPattern);
-    return FormatAmount(times(*quantity, *price), CellPattern);
+    if (const auto total = times(*quantity, *price))
+        return FormatAmount(*total, CellPattern);
+    return FormatAmount(quantity->toDouble() * price->toDouble(), CellPattern); // beyond an amount: the nearest double
 }
 
 // The stored total of a quotation by lots: the field read as an amount, or unchanged.
