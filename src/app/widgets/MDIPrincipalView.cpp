@@ -4,9 +4,9 @@
 #include "app/widgets/FrmExercicioView.h"
 #include "app/widgets/Pictures.h"
 #include "forms/widgets/Binding.h"
+#include "proposal/widgets/ProposalFormView.h"
 #include <QAction>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -33,6 +33,7 @@ MDIPrincipalView::MDIPrincipalView(MDIPrincipal& main, Dialogs& dialogs, Platfor
     });
     connect(&main, &MDIPrincipal::proposalFormRequested, this, &MDIPrincipalView::showProposalForm);
     connect(&main, &MDIPrincipal::closeRequested, this, &QWidget::close, Qt::QueuedConnection);
+    connect(m_workspace, &QMdiArea::subWindowActivated, this, &MDIPrincipalView::followActiveChild);
 }
 
 void MDIPrincipalView::buildToolbar()
@@ -113,14 +114,41 @@ void MDIPrincipalView::showProposalForm()
         m_workspace->setActiveSubWindow(m_proposal);
         return;
     }
-    auto* placeholder = new QLabel;
-    placeholder->setObjectName(QStringLiteral("frm_Recebimento_Proposta"));
-    m_proposal = m_workspace->addSubWindow(placeholder);
+    auto* form = new frm_Recebimento_Proposta(m_main, m_dialogs, m_platform, m_identity, m_proposalMemory);
+    auto* view = new ProposalFormView(*form);
+    form->setParent(view);
+    m_proposalForm = form;
+    m_proposalMenu = view->menu();
+    m_proposal = m_workspace->addSubWindow(
+        view, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     m_proposal->setAttribute(Qt::WA_DeleteOnClose);
-    m_proposal->setWindowTitle(QStringLiteral("Recebimento de Proposta"));
-    connect(m_proposal, &QObject::destroyed, this, [this] { m_proposal = nullptr; });
-    m_proposal->move(0, 0);
+    m_proposal->setObjectName(QStringLiteral("frm_Recebimento_PropostaWindow"));
+    m_proposal->setWindowTitle(form->Me.caption());
+    m_proposal->installEventFilter(this);
+    connect(form, &frm_Recebimento_Proposta::unloadRequested, m_proposal, &QWidget::close, Qt::QueuedConnection);
+    connect(m_proposal, &QObject::destroyed, this, [this] {
+        m_proposal = nullptr;
+        m_proposalForm = nullptr;
+        m_proposalMenu = nullptr;
+    });
+    form->Form_Load();
+    m_proposal->move(pixels(form->Me.left()), pixels(form->Me.top()));
     m_proposal->show();
+    m_workspace->setActiveSubWindow(m_proposal);
+}
+
+// While the proposal form is the active child, its menu stands in the menu bar in place of the
+// main window's, and the toolbar's commands go to it.
+void MDIPrincipalView::followActiveChild(QMdiSubWindow* active)
+{
+    const bool proposal = active && active == m_proposal;
+    m_main.setActiveChild(proposal ? m_proposalForm : nullptr);
+    m_mnuMov->menuAction()->setVisible(!proposal);
+    if (m_proposalMenu) {
+        if (!menuBar()->actions().contains(m_proposalMenu->menuAction()))
+            menuBar()->addMenu(m_proposalMenu);
+        m_proposalMenu->menuAction()->setVisible(proposal);
+    }
 }
 
 void MDIPrincipalView::closeEvent(QCloseEvent* event)
@@ -143,6 +171,10 @@ bool MDIPrincipalView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_workspace && event->type() == QEvent::Resize)
         m_main.setClientSize(twips(m_workspace->width()), twips(m_workspace->height()));
+    if (watched == m_proposal && event->type() == QEvent::Close && m_proposalForm) {
+        m_main.setActiveChild(nullptr);
+        m_proposalForm->Form_Unload();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "proposal/frm_Recebimento_Proposta.h"
 #include <QMainWindow>
 
 class QMdiArea;
@@ -36,6 +37,7 @@ private:
     void followToolbar();
     void openSignIn();
     void showProposalForm();
+    void followActiveChild(QMdiSubWindow* active);
 
     MDIPrincipal& m_main;
     Dialogs& m_dialogs;
@@ -45,6 +47,9 @@ private:
     QToolBar* m_toolbar = nullptr;
     QMenu* m_mnuMov = nullptr;
     QMdiSubWindow* m_proposal = nullptr;
+    frm_Recebimento_Proposta* m_proposalForm = nullptr;
+    QMenu* m_proposalMenu = nullptr;
+    ProposalFormMemory m_proposalMemory;
     bool m_activated = false;
 };
 

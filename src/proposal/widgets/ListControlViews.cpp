@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTreeView>
 #include <memory>
 
@@ -72,18 +73,30 @@ void bindDirectoryList(DirectoryList& directory, QTreeView* widget)
         widget->hideColumn(col);
 
     auto following = std::make_shared<bool>(false);
-    auto follow = [&directory, widget, model, following] {
+    // The folders are read and sorted in the background: the list is scrolled to its current
+    // folder once they have settled.
+    auto* settle = new QTimer(widget);
+    settle->setSingleShot(true);
+    settle->setInterval(150);
+    QObject::connect(settle, &QTimer::timeout, widget,
+                     [widget] { widget->scrollTo(widget->currentIndex(), QAbstractItemView::PositionAtCenter); });
+    // Makes the list's current folder the control's path, with the folders on the way open.
+    auto follow = [&directory, widget, model, following, settle] {
         const QModelIndex target = model->index(directory.path());
-        if (!target.isValid() || widget->currentIndex() == target)
+        if (!target.isValid())
             return;
-        *following = true;
-        widget->setCurrentIndex(target);
-        *following = false;
-        widget->expand(target);
-        widget->scrollTo(target);
+        if (widget->currentIndex() != target) {
+            *following = true;
+            widget->setCurrentIndex(target);
+            *following = false;
+        }
+        for (QModelIndex folder = target.parent(); folder.isValid(); folder = folder.parent())
+            widget->expand(folder);
+        settle->start();
     };
     follow();
     QObject::connect(&directory, &Control::changed, widget, follow);
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, widget, follow);
     QObject::connect(widget->selectionModel(), &QItemSelectionModel::currentChanged, widget,
                      [&directory, model, following](const QModelIndex& current) {
                          if (!*following && current.isValid())
