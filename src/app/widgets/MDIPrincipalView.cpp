@@ -36,6 +36,15 @@ MDIPrincipalView::MDIPrincipalView(MDIPrincipal& main, Dialogs& dialogs, Platfor
     connect(m_workspace, &QMdiArea::subWindowActivated, this, &MDIPrincipalView::followActiveChild);
 }
 
+MDIPrincipalView::~MDIPrincipalView()
+{
+    // The child windows go with this one: nothing of theirs reaches the half-destroyed window.
+    disconnect(m_workspace, nullptr, this, nullptr);
+    m_workspace->removeEventFilter(this);
+    if (m_proposal)
+        m_proposal->removeEventFilter(this);
+}
+
 void MDIPrincipalView::buildToolbar()
 {
     m_toolbar = addToolBar(QString());

@@ -21,6 +21,7 @@ class MDIPrincipalView : public QMainWindow {
 public:
     MDIPrincipalView(MDIPrincipal& main, Dialogs& dialogs, Platform& platform, SupplierIdentity& identity,
                      QWidget* parent = nullptr);
+    ~MDIPrincipalView() override;
 
     // Loads the main window and the sign-in inside it, and shows it maximised.
     void start();
