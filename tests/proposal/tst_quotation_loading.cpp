@@ -551,6 +551,9 @@ void QuotationLoadingTest::lotValues_data()
     QTest::newRow("thousands") << QStringList{"1|1000|1.234,5|1.234.500,0000", "1|1|0,0001|0,0001"}
                                << QStringList{"1.234,5000", "0,0001"} << QStringList{"1.234.500,0000", "0,0001"}
                                << QStringList{"1.234.500,0001"};
+    QTest::newRow("a large total and a ten-thousandth")
+        << QStringList{"1|1|1|100.000.000.000,0000", "1|1|1|0,0001"} << QStringList{"1,0000", "1,0000"}
+        << QStringList{"100.000.000.000,0000", "0,0001"} << QStringList{"100.000.000.000,0001"};
     QTest::newRow("lot numbers with zeros") << QStringList{"0001|1|1|1", "0002|1|2|2", "0002|1|2|2"}
                                             << QStringList{"1,0000", "2,0000", "2,0000"}
                                             << QStringList{"1,0000", "2,0000", "2,0000"}
@@ -782,26 +785,29 @@ void QuotationLoadingTest::openingAnotherFileReplacesTheQuotation()
 
 void QuotationLoadingTest::recalcTotalsIsExact_data()
 {
-    QTest::addColumn<int>("rows");
-    QTest::addColumn<QString>("unitPrice"); // quantity 1
+    QTest::addColumn<QStringList>("unitPrices"); // quantity 1
     QTest::addColumn<QString>("total");
 
-    QTest::newRow("1000 x 0,1") << 1000 << "0,1" << "100,0000";
-    QTest::newRow("3 x 0,0001") << 3 << "0,0001" << "0,0003";
-    QTest::newRow("10 x 99.999.999.999,9999") << 10 << "99999999999,9999" << "999.999.999.999,9990";
-    QTest::newRow("7 x 1.234.567,8901") << 7 << "1234567,8901" << "8.641.975,2307";
+    QTest::newRow("1000 x 0,1") << QStringList(1000, QStringLiteral("0,1")) << "100,0000";
+    QTest::newRow("3 x 0,0001") << QStringList(3, QStringLiteral("0,0001")) << "0,0003";
+    QTest::newRow("10 x 99.999.999.999,9999") << QStringList(10, QStringLiteral("99999999999,9999"))
+                                              << "999.999.999.999,9990";
+    QTest::newRow("7 x 1.234.567,8901") << QStringList(7, QStringLiteral("1234567,8901")) << "8.641.975,2307";
+    QTest::newRow("a large total and a ten-thousandth") << QStringList{"100.000.000.000", "0,0001"}
+                                                        << "100.000.000.000,0001";
+    QTest::newRow("ten-thousandths after a large total")
+        << (QStringList{"900.000.000.000"} + QStringList(9, QStringLiteral("0,0001"))) << "900.000.000.000,0009";
 }
 
 void QuotationLoadingTest::recalcTotalsIsExact()
 {
-    QFETCH(int, rows);
-    QFETCH(QString, unitPrice);
+    QFETCH(QStringList, unitPrices);
     QFETCH(QString, total);
 
     QuotationFixture files;
     QList<Item> items;
-    for (int n = 1; n <= rows; ++n)
-        items << pricedItem(n, QStringLiteral("1"), unitPrice);
+    for (int n = 1; n <= unitPrices.size(); ++n)
+        items << pricedItem(n, QStringLiteral("1"), unitPrices[n - 1]);
     LoadedProposalForm w;
     frm_Recebimento_Proposta& form = w.load();
 
