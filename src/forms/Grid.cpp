@@ -26,7 +26,10 @@ void Grid::setRows(int rows)
     if (wanted > have) {
         if (tell)
             beginInsertRows({}, have, wanted - 1);
-        m_cells.reserve(wanted);
+        // Rows are mostly added one at a time: grow the storage geometrically, not to the
+        // exact count, or adding n rows copies the list n times.
+        if (wanted > m_cells.capacity())
+            m_cells.reserve(std::max<qsizetype>(wanted, 2 * m_cells.capacity()));
         while (m_cells.size() < wanted)
             m_cells.append(emptyRow());
         if (tell)
