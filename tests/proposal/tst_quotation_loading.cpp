@@ -42,20 +42,20 @@ QList<Item> pricedItems(int count)
 }
 
 // An item of a quotation by lots written "lot|quantity|unit price|stored total".
-Item lotItem(int n, const QString& spec)
+Item lotItem(int n, const QString& written)
 {
-    const QStringList f = spec.split(QLatin1Char('|'));
+    const QStringList f = written.split(QLatin1Char('|'));
     Item item = pricedItem(n, f.value(1), f.value(2));
     item.lotNumber = f.value(0);
     item.total = f.value(3);
     return item;
 }
 
-QList<Item> lotItems(const QStringList& specs)
+QList<Item> lotItems(const QStringList& written)
 {
     QList<Item> items;
-    for (int n = 1; n <= specs.size(); ++n)
-        items << lotItem(n, specs[n - 1]);
+    for (int n = 1; n <= written.size(); ++n)
+        items << lotItem(n, written[n - 1]);
     return items;
 }
 
