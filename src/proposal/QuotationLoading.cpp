@@ -250,7 +250,8 @@ static int lotOfRow(const Grid& grid, int row)
 }
 
 // Lots are reached in the order 1, 2, 3, ... while the all-items grid is walked once; each
-// reached lot gets the sum of its items' totals in its row of the lot grid.
+// reached lot gets the sum of its items' totals in the lot grid's row of that number (a lot
+// whose first record had no identification has no row, and the rows after it keep their lots).
 void frm_Recebimento_Proposta::sumLotValues()
 {
     Grid& all = Gasparzinho;
@@ -276,8 +277,11 @@ void frm_Recebimento_Proposta::sumLotValues()
         if (!total.isEmpty())
             sums[lot] += Amount::fromRegional(total).value_or(Amount());
     }
-    for (int lot = 1; lot <= reached; ++lot)
-        Grid_Atualizacao.setText(lot, 1, FormatAmount(sums[lot], CellPattern));
+    for (int row = 1; row < Grid_Atualizacao.rows(); ++row) {
+        const int lot = static_cast<int>(LeadingNumber(Grid_Atualizacao.text(row, 0)));
+        if (lot >= 1 && lot <= reached)
+            Grid_Atualizacao.setText(row, 1, FormatAmount(sums[lot], CellPattern));
+    }
 }
 
 void frm_Recebimento_Proposta::RecalcTotals()

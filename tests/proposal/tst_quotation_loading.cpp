@@ -510,6 +510,11 @@ void QuotationLoadingTest::lotStartWithoutIdentification()
     QuotationFixture files;
     QList<Item> items = itemsOfLots({"1", "1", "2", "2"});
     items[0].identification.clear(); // lot 1 is recognised at record 1
+    const QStringList totals{"1", "2", "30", "40"};
+    for (int i = 0; i < items.size(); ++i) {
+        items[i].quantity = items[i].unitPrice = QStringLiteral("1");
+        items[i].total = totals[i];
+    }
     LoadedProposalForm w;
     const frm_Recebimento_Proposta& form = w.load();
 
@@ -517,6 +522,8 @@ void QuotationLoadingTest::lotStartWithoutIdentification()
 
     QCOMPARE(form.Cmb_lote.items(), (QStringList{"0001", "0002"}));
     QCOMPARE(column(form.Grid_Atualizacao, 0), QStringList{"0002"});
+    // The one row is lot 2's, and shows lot 2's value, not lot 1's.
+    QCOMPARE(column(form.Grid_Atualizacao, 1), QStringList{"70,0000"});
     QCOMPARE(form.Gasparzinho.rows(), 5);
     QVERIFY(form.Frm_lote.visible());
 }
