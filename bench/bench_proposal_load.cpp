@@ -5,6 +5,7 @@
 //     bench_proposal_load --peak-memory=items   the peak resident size of one load of the item
 //     bench_proposal_load --peak-memory=lots    quotation, or of the quotation by lots, against
 //     bench_proposal_load --peak-memory=decode  the file's size (or of the decoding pass alone)
+#include "BenchQuotations.h"
 #include "quotation/Amount.h"
 #include "quotation/QuotationFile.h"
 #include "support/QuotationFixture.h"
@@ -22,6 +23,8 @@
 
 using namespace zelt;
 using namespace zelt::fixture;
+using zelt::bench::descriptionOf;
+using zelt::bench::readAndDecode;
 
 namespace {
 
@@ -31,23 +34,6 @@ constexpr int Lots = 200; // 100 items each
 QString g_itemFile;
 QString g_lotFile;
 
-QString descriptionOf(int n)
-{
-    static const QString words[] = {
-        QStringLiteral(u"caneta"), QStringLiteral(u"esferográfica"), QStringLiteral(u"azul"),
-        QStringLiteral(u"papel"), QStringLiteral(u"sulfite"), QStringLiteral(u"A4"),
-        QStringLiteral(u"75g/m²"), QStringLiteral(u"caixa"), QStringLiteral(u"com"),
-        QStringLiteral(u"500"), QStringLiteral(u"folhas"), QStringLiteral(u"reciclado"),
-        QStringLiteral(u"embalagem"), QStringLiteral(u"individual"), QStringLiteral(u"certificação"),
-        QStringLiteral(u"INMETRO"), QStringLiteral(u"validade"), QStringLiteral(u"mínima"),
-        QStringLiteral(u"de"), QStringLiteral(u"12"), QStringLiteral(u"meses"),
-    };
-    const int length = 150 + (n * 37) % 300; // a few hundred characters
-    QString text;
-    for (int i = n; text.size() < length; i += 7)
-        text += words[i % std::size(words)] + QLatin1Char(' ');
-    return text.left(length);
-}
 
 // Item n as a quotation that was answered once and is opened again: three items in four
 // carry a price, a brand and, in a quotation by lots, the stored total.
@@ -85,25 +71,6 @@ bool writeQuotation(const QString& path, bool byLots)
     return true;
 }
 
-// One pass over the file: read whole, every record into the buffer, every field trimmed.
-qsizetype readAndDecode(const QString& path)
-{
-    const std::optional<QuotationFile> file = QuotationFile::read(path);
-    if (!file)
-        return -1;
-    QuotationRecord buffer;
-    qsizetype characters = 0;
-    const int count = file->recordCount();
-    for (int n = 1; n <= count; ++n) {
-        file->readRecord(n, buffer);
-        for (const FieldLayout& layout : RecordLayout) {
-            const QString text = buffer.trimmed(layout.field);
-            characters += text.size();
-            benchmark::DoNotOptimize(text.constData());
-        }
-    }
-    return characters;
-}
 
 // Opens the quotation in the form; false when the form did not take every item.
 bool load(LoadedProposalForm& w, const QString& path)

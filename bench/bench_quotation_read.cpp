@@ -1,5 +1,6 @@
 // Reading a large quotation file: the bytes alone, against reading and decoding every field
 // of every record as the proposal form does when it loads a quotation.
+#include "BenchQuotations.h"
 #include "quotation/QuotationFile.h"
 #include "quotation/QuotationRecord.h"
 #include "quotation/Windows1252.h"
@@ -8,12 +9,14 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
 using namespace zelt;
+using zelt::bench::descriptionOf;
 
 namespace {
 
@@ -21,23 +24,6 @@ constexpr int RecordsInFile = 20000;
 
 QString g_path;
 
-QString descriptionOf(int n)
-{
-    static const QString words[] = {
-        QStringLiteral(u"caneta"), QStringLiteral(u"esferográfica"), QStringLiteral(u"azul"),
-        QStringLiteral(u"papel"), QStringLiteral(u"sulfite"), QStringLiteral(u"A4"),
-        QStringLiteral(u"75g/m²"), QStringLiteral(u"caixa"), QStringLiteral(u"com"),
-        QStringLiteral(u"500"), QStringLiteral(u"folhas"), QStringLiteral(u"“reciclado”"),
-        QStringLiteral(u"embalagem"), QStringLiteral(u"individual"), QStringLiteral(u"certificação"),
-        QStringLiteral(u"INMETRO"), QStringLiteral(u"–"), QStringLiteral(u"validade"),
-        QStringLiteral(u"mínima"), QStringLiteral(u"de"), QStringLiteral(u"12"), QStringLiteral(u"meses"),
-    };
-    const int length = 150 + (n * 37) % 300; // a few hundred characters
-    QString text;
-    for (int i = n; text.size() < length; i += 7)
-        text += words[i % std::size(words)] + QLatin1Char(' ');
-    return text.left(length);
-}
 
 QuotationRecord recordOf(int n)
 {
@@ -88,26 +74,16 @@ void ReadBytes(benchmark::State& state)
 // (b) The file read, then every record read into the buffer and all its fields decoded.
 void ReadAndDecodeEveryRecord(benchmark::State& state)
 {
-    QuotationRecord buffer;
+    const qint64 size = QFileInfo(g_path).size();
     for (auto _ : state) {
-        const std::optional<QuotationFile> file = QuotationFile::read(g_path);
-        if (!file) {
+        const qsizetype characters = bench::readAndDecode(g_path);
+        if (characters < 0) {
             state.SkipWithError("cannot read the quotation file");
             return;
         }
-        qsizetype characters = 0;
-        const int count = file->recordCount();
-        for (int n = 1; n <= count; ++n) {
-            file->readRecord(n, buffer);
-            for (const FieldLayout& layout : RecordLayout) {
-                const QString text = buffer.trimmed(layout.field);
-                characters += text.size();
-                benchmark::DoNotOptimize(text.constData());
-            }
-        }
         benchmark::DoNotOptimize(characters);
         state.counters["characters"] = static_cast<double>(characters);
-        state.SetBytesProcessed(state.bytes_processed() + file->bytes().size());
+        state.SetBytesProcessed(state.bytes_processed() + size);
     }
 }
 

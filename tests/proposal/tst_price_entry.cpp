@@ -1,6 +1,7 @@
 // Typing unit prices and brands into the item grid, settling rows as the supplier moves, the
 // proposal total, and the full-description panel.
 #include "quotation/Windows1252.h"
+#include "support/GridCells.h"
 #include "support/QuotationFixture.h"
 
 #include <QSignalSpy>
@@ -61,27 +62,6 @@ public:
 private:
     QuotationFixture m_files;
 };
-
-QStringList column(const Grid& grid, int col)
-{
-    QStringList cells;
-    for (int row = 1; row < grid.rows(); ++row)
-        cells << grid.text(row, col);
-    return cells;
-}
-
-// An amount in the cell or total format as a count of ten-thousandths, read digit by digit.
-qint64 tenThousandths(const QString& text)
-{
-    qint64 units = 0;
-    for (const QChar ch : text) {
-        if (ch.isDigit())
-            units = units * 10 + ch.digitValue();
-        else if (ch != QLatin1Char('.') && ch != QLatin1Char(','))
-            return -1;
-    }
-    return text.section(QLatin1Char(','), 1).size() == 4 ? units : -1;
-}
 
 qint64 sumOfTotals(const Grid& grid)
 {

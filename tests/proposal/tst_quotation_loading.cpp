@@ -1,5 +1,6 @@
 // Opening a quotation file in the proposal form: the file dialog, the item and all-items grids,
 // lots and their values, the header fields, version failures, bad files and the proposal total.
+#include "support/GridCells.h"
 #include "support/QuotationFixture.h"
 
 #include <QDir>
@@ -57,27 +58,6 @@ QList<Item> lotItems(const QStringList& written)
     for (int n = 1; n <= written.size(); ++n)
         items << lotItem(n, written[n - 1]);
     return items;
-}
-
-QStringList column(const Grid& grid, int col)
-{
-    QStringList cells;
-    for (int row = 1; row < grid.rows(); ++row)
-        cells << grid.text(row, col);
-    return cells;
-}
-
-// An amount in the cell or total format as a count of ten-thousandths, read digit by digit.
-qint64 tenThousandths(const QString& text)
-{
-    qint64 units = 0;
-    for (const QChar ch : text) {
-        if (ch.isDigit())
-            units = units * 10 + ch.digitValue();
-        else if (ch != QLatin1Char('.') && ch != QLatin1Char(','))
-            return -1;
-    }
-    return text.section(QLatin1Char(','), 1).size() == 4 ? units : -1;
 }
 
 // The messages shown with their icon and title, one text per message.
