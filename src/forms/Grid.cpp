@@ -41,8 +41,10 @@ void Grid::setRows(int rows)
         if (tell)
             endRemoveRows();
     }
-    if (m_row >= this->rows())
-        setCurrent(this->rows() - 1, m_col);
+    // With data rows there is always a current data row, the first one unless the code or the
+    // user chose another.
+    if (m_row >= this->rows() || (m_row == 0 && this->rows() > 1))
+        setCurrent(this->rows() > 1 ? std::min(std::max(m_row, 1), this->rows() - 1) : 0, m_col);
 }
 
 void Grid::setCols(int cols)
@@ -94,7 +96,8 @@ void Grid::setCurrent(int row, int col)
         return;
     m_row = row;
     m_col = col;
-    emit currentChanged();
+    if (m_batchDepth == 0) // after a batch the view takes the current cell with the new rows
+        emit currentChanged();
 }
 
 void Grid::setColWidth(int col, int twips)

@@ -29,8 +29,8 @@ GridView::GridView(Grid& grid, QWidget* parent) : QTableView(parent), m_grid(gri
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { userMovedTo(current); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!m_syncing && m_handlers.selChange)
-            m_handlers.selChange();
+        if (!m_syncing)
+            scheduleRangeReport();
     });
 }
 
@@ -74,8 +74,25 @@ void GridView::userMovedTo(const QModelIndex& current)
         m_handlers.rowColChange();
     if (m_handlers.selChange)
         m_handlers.selChange();
-    // A handler may have moved the current cell itself.
-    showCurrentCell();
+    showCurrentCell(); // a handler may have moved the current cell itself
+}
+
+// A move of the current cell also selects that cell, before or after the move is reported: only
+// a selected range wider than the current cell is a change of its own, reported once when the
+// action that made it is over.
+void GridView::scheduleRangeReport()
+{
+    if (m_rangeReportScheduled)
+        return;
+    m_rangeReportScheduled = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_rangeReportScheduled = false;
+        const QItemSelection selection = selectionModel()->selection();
+        const bool currentCellOnly = selection.isEmpty()
+            || (selection.size() == 1 && selection.first().width() == 1 && selection.first().height() == 1);
+        if (!currentCellOnly && m_handlers.selChange)
+            m_handlers.selChange();
+    }, Qt::QueuedConnection);
 }
 
 int GridView::keyAscii(const QKeyEvent& event)

@@ -35,10 +35,12 @@ private:
     void applyLayoutSettings();
     void showCurrentCell();
     void userMovedTo(const QModelIndex& current);
+    void scheduleRangeReport();
 
     Grid& m_grid;
     Handlers m_handlers;
     bool m_syncing = false;
+    bool m_rangeReportScheduled = false;
 };
 
 } // namespace zelt
