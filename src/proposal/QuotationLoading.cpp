@@ -21,7 +21,16 @@ QString fourDigits(double number)
     return QStringLiteral("%1").arg(static_cast<qint64>(number), 4, 10, QLatin1Char('0'));
 }
 
-__extension__ typedef __int128 Wide; // a product of two amounts needs more than 64 bits
+__extension__ typedef __int128 Wide; // a product or a sum of amounts needs more than 64 bits
+
+// A count of ten-thousandths as an amount; no value when it is too large for one.
+std::optional<Amount> amountOf(Wide units)
+{
+    constexpr Wide largest = std::numeric_limits<std::int64_t>::max();
+    if (units > largest || units < -largest)
+        return std::nullopt;
+    return Amount::fromUnits(static_cast<std::int64_t>(units));
+}
 
 // Quantity times unit price, each an amount with four decimals, rounded to four decimals; no
 // value when the product is too large for an amount.
@@ -29,12 +38,24 @@ std::optional<Amount> times(Amount quantity, Amount price)
 {
     const Wide product = static_cast<Wide>(quantity.units()) * price.units();
     const Wide half = product < 0 ? -5000 : 5000;
-    const Wide units = (product + half) / 10000;
-    constexpr Wide largest = std::numeric_limits<std::int64_t>::max();
-    if (units > largest || units < -largest)
-        return std::nullopt;
-    return Amount::fromUnits(static_cast<std::int64_t>(units));
+    return amountOf((product + half) / 10000);
 }
+
+// A sum of the amounts of many rows, exact whatever their count; written as an amount while
+// it fits in one, beyond that as the nearest double.
+class AmountSum {
+public:
+    void add(Amount amount) { m_units += amount.units(); }
+    QString format(const char* pattern) const
+    {
+        if (const auto amount = amountOf(m_units))
+            return FormatAmount(*amount, pattern);
+        return FormatAmount(static_cast<double>(m_units) / 10000.0, pattern);
+    }
+
+private:
+    Wide m_units = 0;
+};
 
 // The total of an item quotation's row at load: empty when the quantity or the price is blank.
 QString itemTotalOnLoad(const QString& quantityField, const QString& priceField, const QString& quantityCell,
@@ -263,7 +284,7 @@ void frm_Recebimento_Proposta::sumLotValues()
         if (lots[row] == reached + 1)
             ++reached;
     }
-    QList<Amount> sums(reached + 1);
+    QList<AmountSum> sums(reached + 1);
     for (int row = 1; row < all.rows(); ++row) {
         const int lot = lots[row];
         if (lot < 1 || lot > reached)
@@ -275,19 +296,19 @@ void frm_Recebimento_Proposta::sumLotValues()
             all.setText(row, ColUnitPrice, FormatAmount(Amount(), CellPattern));
         const QString total = all.text(row, ColTotal);
         if (!total.isEmpty())
-            sums[lot] += Amount::fromRegional(total).value_or(Amount());
+            sums[lot].add(Amount::fromRegional(total).value_or(Amount()));
     }
     for (int row = 1; row < Grid_Atualizacao.rows(); ++row) {
         const int lot = static_cast<int>(LeadingNumber(Grid_Atualizacao.text(row, 0)));
         if (lot >= 1 && lot <= reached)
-            Grid_Atualizacao.setText(row, 1, FormatAmount(sums[lot], CellPattern));
+            Grid_Atualizacao.setText(row, 1, sums[lot].format(CellPattern));
     }
 }
 
 void frm_Recebimento_Proposta::RecalcTotals()
 {
     Grid& grid = Grid_DadosArq;
-    Amount total;
+    AmountSum total;
     for (int row = 1; row < grid.rows(); ++row) {
         const auto price = Amount::fromRegional(grid.text(row, ColUnitPrice));
         if (!price)
@@ -296,9 +317,9 @@ void frm_Recebimento_Proposta::RecalcTotals()
             grid.setText(row, ColUnitPrice, FormatAmount(Amount(), TotalPattern));
         const QString rowTotal = grid.text(row, ColTotal);
         if (!rowTotal.isEmpty())
-            total += Amount::fromRegional(rowTotal).value_or(Amount());
+            total.add(Amount::fromRegional(rowTotal).value_or(Amount()));
     }
-    Label_Total.setCaption(FormatAmount(total, TotalPattern));
+    Label_Total.setCaption(total.format(TotalPattern));
     if (CurrentLot > 0)
         Label_Total_Gasparzinho.setCaption(Label_Total.caption());
 }

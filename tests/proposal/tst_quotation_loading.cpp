@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <cmath>
+
 using namespace zelt;
 using namespace zelt::fixture;
 
@@ -108,6 +110,8 @@ private slots:
     void openingAnotherFileReplacesTheQuotation();
     void recalcTotalsIsExact_data();
     void recalcTotalsIsExact();
+    void sumsBeyondAnAmount_data();
+    void sumsBeyondAnAmount();
     void openLotTotalFollows_data();
     void openLotTotalFollows();
     void reopeningAnAnswer();
@@ -811,6 +815,61 @@ void QuotationLoadingTest::recalcTotalsIsExact()
     form.RecalcTotals();
     QCOMPARE(form.Label_Total.caption(), total);
     QCOMPARE(column(form.Grid_DadosArq, ColUnitPrice), prices);
+}
+
+// A cell or label in the amount format as a double, read without the program's number readers.
+static double approximateValue(const QString& text)
+{
+    QString plain = text;
+    plain.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    return ok ? value : std::nan("");
+}
+
+void QuotationLoadingTest::sumsBeyondAnAmount_data()
+{
+    QTest::addColumn<bool>("byLots");
+    QTest::addColumn<QStringList>("totals"); // item totals, as quantity x largest price or stored
+    QTest::addColumn<double>("sum");
+
+    const QString largest = QStringLiteral("922.337.203.685.477,5807"); // the largest amount
+    const double largestValue = 922337203685477.5807;
+    const QString minusLargest = QLatin1Char('-') + largest;
+    QTest::newRow("items: twice the largest") << false << QStringList{"1", "1"} << 2 * largestValue;
+    QTest::newRow("items: beyond and back") << false << QStringList{"1", "1", "-1"} << largestValue;
+    QTest::newRow("items: twice the most negative") << false << QStringList{"-1", "-1"} << -2 * largestValue;
+    QTest::newRow("lot: twice the largest") << true << QStringList{largest, largest} << 2 * largestValue;
+    QTest::newRow("lot: beyond and back") << true << QStringList{largest, largest, minusLargest} << largestValue;
+    QTest::newRow("lot: twice the most negative") << true << QStringList{minusLargest, minusLargest}
+                                                  << -2 * largestValue;
+}
+
+// Totals that each fit in an amount while their sum does not: the proposal total and a lot's
+// value are still their sum, with its sign, and exact when the sum comes back within range.
+void QuotationLoadingTest::sumsBeyondAnAmount()
+{
+    QFETCH(bool, byLots);
+    QFETCH(QStringList, totals);
+    QFETCH(double, sum);
+
+    const QString largest = QStringLiteral("922.337.203.685.477,5807");
+    QList<Item> items;
+    for (int n = 1; n <= totals.size(); ++n) {
+        const QString& total = totals[n - 1];
+        items << (byLots ? lotItem(n, QStringLiteral("1|1|1|") + total) : pricedItem(n, total, largest));
+    }
+    QuotationFixture files;
+    LoadedProposalForm w;
+    const frm_Recebimento_Proposta& form = w.load();
+
+    w.openQuotation(files.write(QStringLiteral("grandes.LCT"), items));
+
+    const QString shownSum = byLots ? form.Grid_Atualizacao.text(1, 1) : form.Label_Total.caption();
+    QCOMPARE(shownSum.section(QLatin1Char(','), 1).size(), 4);
+    QVERIFY2(std::abs(approximateValue(shownSum) - sum) <= std::abs(sum) * 1e-12, qPrintable(shownSum));
+    if (std::abs(sum) < 1e15)
+        QCOMPARE(shownSum, largest);
 }
 
 void QuotationLoadingTest::openLotTotalFollows_data()
