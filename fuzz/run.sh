@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (AddressSanitizer, UBSan, libFuzzer) into build-fuzz/ and
+# runs each for the given number of seconds (default 60), one after the other, on one core
+# each. The seed files are written afresh into a temporary folder; the corpus grown by a run
+# is kept in build-fuzz/corpus/<target> and reused by the next. Crash inputs go to
+# build-fuzz/artifacts/.
+#
+#     fuzz/run.sh [seconds] [target...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-60}"
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_quotation_file fuzz_proposal_load)
+
+if ! dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q "install ok installed"; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get install -y -q --no-install-recommends clang libclang-rt-14-dev
+fi
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DZELT_BUILD_FUZZ=ON -DZELT_BUILD_TESTS=OFF \
+  -DZELT_BUILD_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j2 --target fuzz_seeds "${targets[@]}"
+
+seeds="$(mktemp -d)"
+trap 'rm -rf "$seeds"' EXIT
+build-fuzz/fuzz/fuzz_seeds "$seeds"
+mkdir -p build-fuzz/artifacts
+
+# Inputs up to a few records: the proposal target passes over anything above 20.
+max_len=$((9620 * 6))
+status=0
+for target in "${targets[@]}"; do
+  corpus="build-fuzz/corpus/$target"
+  mkdir -p "$corpus"
+  echo "== $target, ${seconds}s"
+  QT_QPA_PLATFORM=offscreen build-fuzz/fuzz/"$target" "$corpus" "$seeds" \
+    -dict=fuzz/quotation.dict -max_len="$max_len" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/"$target"- \
+    || status=$?
+done
+exit "$status"
