@@ -21,42 +21,6 @@ QString fourDigits(double number)
     return QStringLiteral("%1").arg(static_cast<qint64>(number), 4, 10, QLatin1Char('0'));
 }
 
-__extension__ typedef __int128 Wide; // a product or a sum of amounts needs more than 64 bits
-
-// A count of ten-thousandths as an amount; no value when it is too large for one.
-std::optional<Amount> amountOf(Wide units)
-{
-    constexpr Wide largest = std::numeric_limits<std::int64_t>::max();
-    if (units > largest || units < -largest)
-        return std::nullopt;
-    return Amount::fromUnits(static_cast<std::int64_t>(units));
-}
-
-// Quantity times unit price, each an amount with four decimals, rounded to four decimals; no
-// value when the product is too large for an amount.
-std::optional<Amount> times(Amount quantity, Amount price)
-{
-    const Wide product = static_cast<Wide>(quantity.units()) * price.units();
-    const Wide half = product < 0 ? -5000 : 5000;
-    return amountOf((product + half) / 10000);
-}
-
-// A sum of the amounts of many rows, exact whatever their count; written as an amount while
-// it fits in one, beyond that as the nearest double.
-class AmountSum {
-public:
-    void add(Amount amount) { m_units += amount.units(); }
-    QString format(const char* pattern) const
-    {
-        if (const auto amount = amountOf(m_units))
-            return FormatAmount(*amount, pattern);
-        return FormatAmount(static_cast<double>(m_units) / 10000.0, pattern);
-    }
-
-private:
-    Wide m_units = 0;
-};
-
 // The total of an item quotation's row at load: empty when the quantity or the price is blank.
 QString itemTotalOnLoad(const QString& quantityField, const QString& priceField, const QString& quantityCell,
                         const QString& priceCell)
@@ -67,7 +31,7 @@ QString itemTotalOnLoad(const QString& quantityField, const QString& priceField,
     const auto price = Amount::fromRegional(priceCell);
     if (!quantity || !price)
         return FormatAmount(Amount(), CellPattern);
-    if (const auto total = times(*quantity, *price))
+    if (const auto total = MultiplyAmounts(*quantity, *price))
         return FormatAmount(*total, CellPattern);
     return FormatAmount(quantity->toDouble() * price->toDouble(), CellPattern); // beyond an amount: the nearest double
 }

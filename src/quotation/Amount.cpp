@@ -26,7 +26,34 @@ std::optional<std::int64_t> tenThousandthsOf(const DecimalText& rounded)
     return rounded.negative ? -units : units;
 }
 
+__extension__ typedef __int128 Wide; // a product or a sum of amounts needs more than 64 bits
+
+// A count of ten-thousandths as an amount; no value when it is too large for one.
+std::optional<Amount> amountOf(Wide units)
+{
+    constexpr Wide largest = std::numeric_limits<std::int64_t>::max();
+    if (units > largest || units < -largest)
+        return std::nullopt;
+    return Amount::fromUnits(static_cast<std::int64_t>(units));
+}
+
 } // namespace
+
+std::optional<Amount> MultiplyAmounts(Amount quantity, Amount price)
+{
+    const Wide product = static_cast<Wide>(quantity.units()) * price.units();
+    const Wide half = product < 0 ? -5000 : 5000;
+    return amountOf((product + half) / 10000);
+}
+
+void AmountSum::add(Amount amount) { m_units += amount.units(); }
+
+QString AmountSum::format(const char* pattern) const
+{
+    if (const auto amount = amountOf(m_units))
+        return FormatAmount(*amount, pattern);
+    return FormatAmount(static_cast<double>(m_units) / 10000.0, pattern);
+}
 
 Amount Amount::fromDouble(double value)
 {

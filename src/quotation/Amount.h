@@ -21,13 +21,26 @@ public:
     double toDouble() const { return static_cast<double>(m_units) / 10000.0; }
     constexpr bool isZero() const { return m_units == 0; }
 
-    constexpr Amount operator+(Amount other) const { return Amount(m_units + other.m_units); }
-    constexpr Amount& operator+=(Amount other) { m_units += other.m_units; return *this; }
     constexpr bool operator==(const Amount&) const = default;
 
 private:
     constexpr explicit Amount(std::int64_t units) : m_units(units) {}
     std::int64_t m_units = 0;
+};
+
+// Quantity times unit price, rounded to four decimals (a half away from zero); no value when
+// the product is too large for an amount.
+std::optional<Amount> MultiplyAmounts(Amount quantity, Amount price);
+
+// The sum of the amounts of any number of rows, exact whatever their count and size.
+class AmountSum {
+public:
+    void add(Amount amount);
+    // Written as an amount while the sum fits in one, beyond that as the nearest double.
+    QString format(const char* pattern) const;
+
+private:
+    __extension__ __int128 m_units = 0;
 };
 
 // The patterns the program writes amounts with. Only the number of decimals differs in

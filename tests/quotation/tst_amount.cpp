@@ -19,6 +19,9 @@ private slots:
     void formatAmount_data();
     void formatAmount();
     void sumsAreExact();
+    void sumsBeyondTheLargestAmount();
+    void products_data();
+    void products();
 };
 
 void TestAmount::fromRegional_data()
@@ -146,12 +149,48 @@ void TestAmount::formatAmount()
 void TestAmount::sumsAreExact()
 {
     // Ten times 0,1 summed in double is 0,9999999999999999; as amounts it is exactly 1.
-    Amount sum;
+    AmountSum sum;
     for (int i = 0; i < 10; ++i)
-        sum += *Amount::fromRegional(QStringLiteral("0,1"));
-    QCOMPARE(sum, *Amount::fromRegional(QStringLiteral("1")));
-    QCOMPARE(FormatAmount(sum + Amount::fromUnits(-10000), CellPattern), QStringLiteral("0,0000"));
-    QVERIFY((sum + Amount::fromUnits(-10000)).isZero());
+        sum.add(*Amount::fromRegional(QStringLiteral("0,1")));
+    QCOMPARE(sum.format(CellPattern), QStringLiteral("1,0000"));
+    sum.add(Amount::fromUnits(-10000));
+    QCOMPARE(sum.format(CellPattern), QStringLiteral("0,0000"));
+}
+
+void TestAmount::sumsBeyondTheLargestAmount()
+{
+    const Amount largest = Amount::fromUnits(std::numeric_limits<std::int64_t>::max());
+    AmountSum sum;
+    sum.add(largest);
+    sum.add(largest);
+    QVERIFY(sum.format(CellPattern).startsWith(QStringLiteral("1.844.674.407.37"))); // not wrapped round
+    sum.add(Amount::fromUnits(-std::numeric_limits<std::int64_t>::max()));
+    QCOMPARE(sum.format(CellPattern), QStringLiteral("922.337.203.685.477,5807")); // exact again
+}
+
+void TestAmount::products_data()
+{
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("product"); // empty: too large for an amount
+    QTest::newRow("3 x 1,5") << "3" << "1,5" << "4,5000";
+    QTest::newRow("thirds") << "3" << "0,3333" << "0,9999";
+    QTest::newRow("half a ten-thousandth up") << "0,5" << "0,0001" << "0,0001";
+    QTest::newRow("just under half") << "0,4999" << "0,0001" << "0,0000";
+    QTest::newRow("negative half away from zero") << "-0,5" << "0,0001" << "-0,0001";
+    QTest::newRow("large") << "1.000" << "999.999.999,9999" << "999.999.999.999,9000";
+    QTest::newRow("too large") << "1.000.000" << "999.999.999.999,9999" << "";
+}
+
+void TestAmount::products()
+{
+    QFETCH(QString, quantity);
+    QFETCH(QString, price);
+    QFETCH(QString, product);
+    const auto result = MultiplyAmounts(*Amount::fromRegional(quantity), *Amount::fromRegional(price));
+    QCOMPARE(result.has_value(), !product.isEmpty());
+    if (result)
+        QCOMPARE(FormatAmount(*result, CellPattern), product);
 }
 
 QTEST_APPLESS_MAIN(TestAmount)
