@@ -5,6 +5,7 @@
 #include "app/widgets/MDIPrincipalView.h"
 #include "app/widgets/Translations.h"
 #include "proposal/SupplierIdentity.h"
+#include "support/RecordingChild.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPlatform.h"
 #include <QAction>
@@ -148,14 +149,7 @@ void AppViewsTest::toolbarActionsCarryDescriptionsAndTooltips()
 
 void AppViewsTest::toolbarFollowsTheControlAndDispatches()
 {
-    struct Child : ChildCommands {
-        void Salvar() override { calls << QStringLiteral("Salvar"); }
-        void Excluir() override { calls << QStringLiteral("Excluir"); }
-        void Cancelar() override { calls << QStringLiteral("Cancelar"); }
-        void Localizar() override { calls << QStringLiteral("Localizar"); }
-        void Imprimir() override { calls << QStringLiteral("Imprimir"); }
-        QStringList calls;
-    } child;
+    RecordingChild child;
     Program p;
     p.main.setActiveChild(&child);
     auto* toolbar = p.widget<QToolBar>("Toolbar1");

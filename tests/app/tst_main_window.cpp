@@ -1,5 +1,6 @@
 // The main window's logic: caption, toolbar and menu states, toolbar dispatch, ending.
 #include "app/MDIPrincipal.h"
+#include "support/RecordingChild.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPlatform.h"
 #include <QSignalSpy>
@@ -8,17 +9,6 @@
 using namespace zelt;
 
 namespace {
-
-// A child window that records which of its commands the toolbar called.
-class RecordingChild : public ChildCommands {
-public:
-    void Salvar() override { calls << QStringLiteral("Salvar"); }
-    void Excluir() override { calls << QStringLiteral("Excluir"); }
-    void Cancelar() override { calls << QStringLiteral("Cancelar"); }
-    void Localizar() override { calls << QStringLiteral("Localizar"); }
-    void Imprimir() override { calls << QStringLiteral("Imprimir"); }
-    QStringList calls;
-};
 
 struct MainWindow {
     ScriptedDialogs dialogs;
