@@ -2,6 +2,7 @@
 #include "forms/widgets/Binding.h"
 #include "quotation/Windows1252.h"
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QKeyEvent>
 
 namespace zelt {
@@ -55,10 +56,14 @@ void GridView::showCurrentCell()
     m_syncing = true;
     const QModelIndex target = m_grid.row() > 0 ? m_grid.index(m_grid.row() - 1, m_grid.col()) : QModelIndex();
     if (selectionModel()->currentIndex() != target) {
+        // A current cell in a hidden column (the key column) is not scrolled to sideways.
+        const int sideways = horizontalScrollBar()->value();
         if (target.isValid())
             selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
         else
             selectionModel()->clear();
+        if (target.isValid() && isColumnHidden(target.column()))
+            horizontalScrollBar()->setValue(sideways);
     }
     m_syncing = false;
 }
