@@ -1,5 +1,7 @@
 #include "forms/Grid.h"
 
+#include <utility>
+
 namespace zelt {
 
 Grid::Grid(const QString& name, const QString& label, int cols, QObject* parent)
@@ -96,8 +98,10 @@ void Grid::setCurrent(int row, int col)
         return;
     m_row = row;
     m_col = col;
-    if (m_batchDepth == 0) // after a batch the view takes the current cell with the new rows
+    if (m_batchDepth == 0)
         emit currentChanged();
+    else
+        m_currentChangedInBatch = true; // told when the batch ends
 }
 
 void Grid::setColWidth(int col, int twips)
@@ -141,8 +145,11 @@ Grid::Batch::Batch(Grid& grid) : m_grid(grid)
 
 Grid::Batch::~Batch()
 {
-    if (--m_grid.m_batchDepth == 0)
-        m_grid.endResetModel();
+    if (--m_grid.m_batchDepth > 0)
+        return;
+    m_grid.endResetModel();
+    if (std::exchange(m_grid.m_currentChangedInBatch, false))
+        emit m_grid.currentChanged();
 }
 
 int Grid::rowCount(const QModelIndex& parent) const

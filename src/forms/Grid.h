@@ -70,6 +70,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 signals:
+    // The current cell moved, by the user or by the code.
     void currentChanged();
     void layoutSettingsChanged(); // widths, alignments, font, size
     void focusRequested();
@@ -91,6 +92,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     int m_batchDepth = 0;
+    bool m_currentChangedInBatch = false;
 };
 
 } // namespace zelt

@@ -33,7 +33,7 @@ void frm_Recebimento_Proposta::Grid_DadosArq_KeyPress(int& keyAscii)
         else if (grid.col() == ColBrand)
             typeBrand(keyAscii);
     }
-    Linha_Grid1 = static_cast<std::int16_t>(grid.row());
+    Linha_Grid1 = grid.row();
 }
 
 // Appends, replaces or removes one character of the current cell.
@@ -143,8 +143,8 @@ void frm_Recebimento_Proposta::normaliseUnitPrice(int row, bool blanksAreEmpty)
         grid.setText(row, ColUnitPrice, FormatAmount(Amount(), CellPattern));
         return;
     }
-    if (const auto price = Amount::fromRegional(text))
-        grid.setText(row, ColUnitPrice, FormatAmount(*price, CellPattern));
+    if (const auto price = FormatRegional(text, CellPattern))
+        grid.setText(row, ColUnitPrice, *price);
 }
 
 void frm_Recebimento_Proposta::recomputeRowTotal(int row)

@@ -130,6 +130,10 @@ frm_Recebimento_Proposta::frm_Recebimento_Proposta(ProposalHost& host, Dialogs& 
     Frame_Dados.resize(11175, 5145);
     Grid_Atualizacao.setRows(2);
 
+    // Whoever moves the current cell of either grid, the next character typed replaces a cell.
+    connect(&Grid_DadosArq, &Grid::currentChanged, this, [this] { FreshCell = true; });
+    connect(&Grid_Atualizacao, &Grid::currentChanged, this, [this] { FreshCell = true; });
+
     m_arquivo2.setVisible(false);
     m_arquivo2.setEnabled(false);
     m_arquivo5.setVisible(false);

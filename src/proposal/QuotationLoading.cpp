@@ -21,28 +21,50 @@ QString fourDigits(double number)
     return QStringLiteral("%1").arg(static_cast<qint64>(number), 4, 10, QLatin1Char('0'));
 }
 
-// The total of an item quotation's row at load: empty when the quantity or the price is blank.
-QString itemTotalOnLoad(const QString& quantityField, const QString& priceField, const QString& quantityCell,
-                        const QString& priceCell)
+// Quantity times unit price, each taken as an amount with four decimals and the product
+// rounded to four decimals (beyond the largest amount, the product of the nearest doubles).
+QString product(const QString& quantityText, const QString& priceText)
+{
+    const auto quantity = Amount::fromRegional(quantityText);
+    const auto price = Amount::fromRegional(priceText);
+    if (quantity && price) {
+        if (const auto total = MultiplyAmounts(*quantity, *price))
+            return FormatAmount(*total, CellPattern);
+    }
+    return FormatAmount(RegionalNumber(quantityText).value_or(0) * RegionalNumber(priceText).value_or(0),
+                        CellPattern);
+}
+
+// The total of an item quotation's row at load: empty when the quantity or the price is blank,
+// the product of the two fields when both cells read as numbers, else "0,0000" (also for a
+// price field that only its cell's "0,0000" made a number).
+QString itemTotalOnLoad(const QString& quantityField, const QString& priceField, const QString& priceCell)
 {
     if (quantityField.isEmpty() || priceField.isEmpty())
         return QString();
-    const auto quantity = Amount::fromRegional(quantityCell);
-    const auto price = Amount::fromRegional(priceCell);
-    if (!quantity || !price)
-        return FormatAmount(Amount(), CellPattern);
-    if (const auto total = MultiplyAmounts(*quantity, *price))
-        return FormatAmount(*total, CellPattern);
-    return FormatAmount(quantity->toDouble() * price->toDouble(), CellPattern); // beyond an amount: the nearest double
+    const bool numbers = isRegionalNumber(quantityField) && isRegionalNumber(priceCell);
+    return numbers ? product(quantityField, priceField) : FormatAmount(Amount(), CellPattern);
 }
 
-// The stored total of a quotation by lots: the field read as an amount, or unchanged.
+// The stored total of a quotation by lots: the field read as a number, or unchanged.
 QString storedTotalOnLoad(const QString& quantityField, const QString& priceField, const QString& totalField)
 {
     if (quantityField.isEmpty() || priceField.isEmpty())
         return QString();
-    const auto total = Amount::fromRegional(totalField);
-    return total ? FormatAmount(*total, CellPattern) : totalField;
+    return FormatRegional(totalField, CellPattern).value_or(totalField);
+}
+
+// A unit-price cell that does not read as a number becomes "0", and one whose amount is zero
+// "0,0000".
+void normaliseZeroPrice(Grid& grid, int row, const char* pattern)
+{
+    const QString cell = grid.text(row, ColUnitPrice);
+    const bool number = isRegionalNumber(cell);
+    if (!number)
+        grid.setText(row, ColUnitPrice, QStringLiteral("0"));
+    const auto amount = Amount::fromRegional(cell);
+    if (!number || (amount && amount->isZero()))
+        grid.setText(row, ColUnitPrice, FormatAmount(Amount(), pattern));
 }
 
 void showVersionFailure(Dialogs& dialogs)
@@ -164,7 +186,7 @@ void frm_Recebimento_Proposta::fillItemRow(Grid& grid, int n, bool byLots)
     grid.setText(n, ColUnitPrice, priceCell);
     grid.setText(n, ColBrand, r.trimmed(Field::Brand));
     grid.setText(n, ColTotal, byLots ? storedTotalOnLoad(quantity, price, r.trimmed(Field::TotalValue))
-                                     : itemTotalOnLoad(quantity, price, quantity, priceCell));
+                                     : itemTotalOnLoad(quantity, price, priceCell));
     grid.setText(n, ColLot, byLots ? r.trimmed(Field::LotNumber) : QString());
     grid.setText(n, ColSeq, QString::number(n));
 }
@@ -253,14 +275,8 @@ void frm_Recebimento_Proposta::sumLotValues()
         const int lot = lots[row];
         if (lot < 1 || lot > reached)
             continue;
-        const auto price = Amount::fromRegional(all.text(row, ColUnitPrice));
-        if (!price)
-            all.setText(row, ColUnitPrice, QStringLiteral("0"));
-        if (!price || price->isZero())
-            all.setText(row, ColUnitPrice, FormatAmount(Amount(), CellPattern));
-        const QString total = all.text(row, ColTotal);
-        if (!total.isEmpty())
-            sums[lot].add(Amount::fromRegional(total).value_or(Amount()));
+        normaliseZeroPrice(all, row, CellPattern);
+        sums[lot].add(all.text(row, ColTotal)); // an empty or unreadable total adds nothing
     }
     for (int row = 1; row < Grid_Atualizacao.rows(); ++row) {
         const int lot = static_cast<int>(LeadingNumber(Grid_Atualizacao.text(row, 0)));
@@ -274,14 +290,8 @@ void frm_Recebimento_Proposta::RecalcTotals()
     Grid& grid = Grid_DadosArq;
     AmountSum total;
     for (int row = 1; row < grid.rows(); ++row) {
-        const auto price = Amount::fromRegional(grid.text(row, ColUnitPrice));
-        if (!price)
-            grid.setText(row, ColUnitPrice, QStringLiteral("0"));
-        if (!price || price->isZero())
-            grid.setText(row, ColUnitPrice, FormatAmount(Amount(), TotalPattern));
-        const QString rowTotal = grid.text(row, ColTotal);
-        if (!rowTotal.isEmpty())
-            total.add(Amount::fromRegional(rowTotal).value_or(Amount()));
+        normaliseZeroPrice(grid, row, TotalPattern);
+        total.add(grid.text(row, ColTotal)); // an empty or unreadable total adds nothing
     }
     Label_Total.setCaption(total.format(TotalPattern));
     if (CurrentLot > 0)

@@ -29,8 +29,8 @@ enum ItemColumn : int {
 // The form's variables that its load does not set: they outlive the window, so that a window
 // opened again in the same run finds them as the last one left them.
 struct ProposalFormMemory {
-    std::int16_t CurrentLot = 0;
-    std::int16_t Linha_Grid1 = 0;
+    int CurrentLot = 0;
+    int Linha_Grid1 = 0;
     bool FreshCell = false;
     QDate ProposalValidity;
 };
@@ -141,10 +141,10 @@ public:
     QString QuotationPath;     // the chosen file's full path
     int RecordCount = 0;
     QuotationRecord RecordBuffer;
-    std::int16_t CurrentLot = 0;
+    int CurrentLot = 0; // a lot number; wider than the 16 bits of old, as quotations grew
     QString AnswerDirectory;
     QDate ProposalValidity;
-    std::int16_t Linha_Grid1 = 0;
+    int Linha_Grid1 = 0; // a row of the item grid, which may hold more than 32767 items
     bool FreshCell = false;
 
     // ---- Load, layout, working folder

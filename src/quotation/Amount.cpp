@@ -2,6 +2,7 @@
 
 #include "quotation/DecimalText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <system_error>
@@ -28,6 +29,9 @@ std::optional<std::int64_t> tenThousandthsOf(const DecimalText& rounded)
 
 __extension__ typedef __int128 Wide; // a product or a sum of amounts needs more than 64 bits
 
+// Sums saturate here, far beyond any amount a quotation can hold.
+constexpr Wide Saturation = Wide(1000000000000000000LL) * Wide(1000000000000000000LL);
+
 // A count of ten-thousandths as an amount; no value when it is too large for one.
 std::optional<Amount> amountOf(Wide units)
 {
@@ -35,6 +39,36 @@ std::optional<Amount> amountOf(Wide units)
     if (units > largest || units < -largest)
         return std::nullopt;
     return Amount::fromUnits(static_cast<std::int64_t>(units));
+}
+
+// The count of ten-thousandths of a number rounded to four decimals, saturated.
+Wide wideUnitsOf(const DecimalText& rounded)
+{
+    Wide units = 0;
+    for (const char digit : rounded.integerDigits + rounded.fractionDigits) {
+        units = units * 10 + (digit - '0');
+        if (units >= Saturation) {
+            units = Saturation;
+            break;
+        }
+    }
+    return rounded.negative ? -units : units;
+}
+
+DecimalText decimalOfWide(Wide units)
+{
+    DecimalText number;
+    number.negative = units < 0;
+    Wide magnitude = units < 0 ? -units : units;
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+        magnitude /= 10;
+    } while (magnitude > 0);
+    digits.insert(0, digits.size() < 5 ? 5 - digits.size() : 0, '0');
+    number.integerDigits = digits.substr(0, digits.size() - 4);
+    number.fractionDigits = digits.substr(digits.size() - 4);
+    return number;
 }
 
 } // namespace
@@ -46,13 +80,28 @@ std::optional<Amount> MultiplyAmounts(Amount quantity, Amount price)
     return amountOf((product + half) / 10000);
 }
 
-void AmountSum::add(Amount amount) { m_units += amount.units(); }
+void AmountSum::add(Amount amount) { m_units = std::clamp<Wide>(m_units + amount.units(), -Saturation, Saturation); }
+
+bool AmountSum::add(const QString& text)
+{
+    const std::optional<DecimalText> number = ParseRegionalText(text);
+    if (!number)
+        return false;
+    m_units = std::clamp<Wide>(m_units + wideUnitsOf(RoundDecimals(*number, 4)), -Saturation, Saturation);
+    return true;
+}
 
 QString AmountSum::format(const char* pattern) const
 {
-    if (const auto amount = amountOf(m_units))
-        return FormatAmount(*amount, pattern);
-    return FormatAmount(static_cast<double>(m_units) / 10000.0, pattern);
+    return FormatDecimal(decimalOfWide(m_units), ParseNumberPattern(pattern));
+}
+
+std::optional<QString> FormatRegional(const QString& text, const char* pattern)
+{
+    const std::optional<DecimalText> number = ParseRegionalText(text);
+    if (!number)
+        return std::nullopt;
+    return FormatDecimal(*number, ParseNumberPattern(pattern));
 }
 
 Amount Amount::fromDouble(double value)

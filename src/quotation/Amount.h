@@ -36,12 +36,18 @@ std::optional<Amount> MultiplyAmounts(Amount quantity, Amount price);
 class AmountSum {
 public:
     void add(Amount amount);
-    // Written as an amount while the sum fits in one, beyond that as the nearest double.
+    // Adds the text read as RegionalNumber reads it, rounded to four decimals, also beyond the
+    // largest amount; false, and nothing added, when it is not such a number.
+    bool add(const QString& text);
     QString format(const char* pattern) const;
 
 private:
     __extension__ __int128 m_units = 0;
 };
+
+// The text read as RegionalNumber reads it and written in the pattern, exactly whatever its
+// size; no value when it is not such a number.
+std::optional<QString> FormatRegional(const QString& text, const char* pattern);
 
 // The patterns the program writes amounts with. Only the number of decimals differs in
 // output: every pattern groups thousands with '.' and writes the decimals after ','.

@@ -11,11 +11,10 @@ namespace {
 
 bool isAsciiDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
 
-// Blanks, tabs, line feeds and carriage returns do not interrupt a leading number.
+// Blanks, tabs and line feeds do not interrupt a leading number.
 bool isIgnoredInLeadingNumber(QChar ch)
 {
-    return ch == QLatin1Char(' ') || ch == QLatin1Char('\t') || ch == QLatin1Char('\n')
-           || ch == QLatin1Char('\r');
+    return ch == QLatin1Char(' ') || ch == QLatin1Char('\t') || ch == QLatin1Char('\n');
 }
 
 } // namespace

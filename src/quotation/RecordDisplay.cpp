@@ -62,12 +62,7 @@ QString UnitPriceDisplay(const QString& trimmedUnitPrice)
     const QChar first = trimmedUnitPrice.front();
     if (first < QLatin1Char('0') || first > QLatin1Char('9'))
         return FormatAmount(Amount(), CellPattern);
-    if (const std::optional<Amount> price = Amount::fromRegional(trimmedUnitPrice))
-        return FormatAmount(*price, CellPattern);
-    // Too large for an amount: still shown, from the nearest double.
-    if (const std::optional<double> price = RegionalNumber(trimmedUnitPrice))
-        return FormatAmount(*price, CellPattern);
-    return FormatAmount(Amount(), CellPattern);
+    return FormatRegional(trimmedUnitPrice, CellPattern).value_or(FormatAmount(Amount(), CellPattern));
 }
 
 QString AnswerIdentification(const QString& quotationIdentification, bool legalEntity,

@@ -102,6 +102,8 @@ private slots:
     void recalcRows();
     void recalcRowsWithoutDataRows();
     void proposalTotalIsTheSumOfTheRows();
+    void rowTotalBeyondTheLargestAmountCounts();
+    void codeMovesMakeTheNextKeyReplace();
     void openLotTotalFollowsEveryMove();
     void descriptionPanel_data();
     void descriptionPanel();
@@ -138,7 +140,7 @@ void PriceEntryTest::unitPriceKeys()
     QCOMPARE(w.cell(2, ColUnitPrice), after);
     const bool accepted = after != QStringLiteral("12");
     QCOMPARE(keyAscii, accepted ? key : 0);
-    QCOMPARE(w.form().Linha_Grid1, std::int16_t(2));
+    QCOMPARE(w.form().Linha_Grid1, 2);
     QVERIFY(w.dialogs.messages.isEmpty());
     // Typing changes neither the row total nor the proposal total.
     QCOMPARE(w.cell(2, ColTotal), total);
@@ -288,7 +290,7 @@ void PriceEntryTest::brandKeys()
     const int enters = static_cast<int>(keys.count(QLatin1Char('\r')));
     QCOMPARE(codes.count(0), refused + enters);
     QCOMPARE(w.cell(2, ColTotal), total);
-    QCOMPARE(w.form().Linha_Grid1, std::int16_t(2));
+    QCOMPARE(w.form().Linha_Grid1, 2);
 }
 
 void PriceEntryTest::otherColumnsIgnoreKeys_data()
@@ -310,7 +312,7 @@ void PriceEntryTest::otherColumnsIgnoreKeys()
     w.type(QStringLiteral("12,5\bX\r"));
 
     QCOMPARE(column(w.grid(), col), before);
-    QCOMPARE(w.form().Linha_Grid1, std::int16_t(3));
+    QCOMPARE(w.form().Linha_Grid1, 3);
     QVERIFY(w.dialogs.messages.isEmpty());
 }
 
@@ -377,9 +379,9 @@ void PriceEntryTest::settlingOnSelectionChange()
     w.moveTo(from, ColUnitPrice);
     if (typeFirst) {
         w.type(QStringLiteral("7"));
-        QCOMPARE(w.form().Linha_Grid1, std::int16_t(from));
+        QCOMPARE(w.form().Linha_Grid1, from);
     }
-    QCOMPARE(w.form().Linha_Grid1, std::int16_t(typeFirst ? from : 0));
+    QCOMPARE(w.form().Linha_Grid1, typeFirst ? from : 0);
 
     w.moveTo(to, col);
 
@@ -414,7 +416,7 @@ void PriceEntryTest::movingUpIntoTheLastRow()
         shorter << item;
     }
     w.openQuotation(files.write(QStringLiteral("curta.LCT"), shorter));
-    QCOMPARE(w.form().Linha_Grid1, std::int16_t(6));
+    QCOMPARE(w.form().Linha_Grid1, 6);
     for (int row = 1; row <= 4; ++row) {
         w.grid().setText(row, ColUnitPrice, QStringLiteral("1,5"));
         w.grid().setText(row, ColTotal, QString());
@@ -566,6 +568,35 @@ void PriceEntryTest::proposalTotalIsTheSumOfTheRows()
     QCOMPARE(w.cell(7, ColTotal), QStringLiteral("4.074.074,0370")); // 33 x 123.456,789
 }
 
+// A typed price large enough to take a row total past the largest amount: the total shown
+// still holds that row, exactly.
+void PriceEntryTest::rowTotalBeyondTheLargestAmountCounts()
+{
+    PricedForm w({"1000000", "1"});
+    w.moveTo(1, ColUnitPrice);
+    w.type(QStringLiteral("999999999"));
+    w.moveTo(2, ColUnitPrice);
+
+    QCOMPARE(w.cell(1, ColTotal), QStringLiteral("999.999.999.000.000,0000"));
+    QCOMPARE(w.form().Label_Total.caption(), QStringLiteral("999.999.999.000.001,0000"));
+}
+
+// After the grid settles every row and puts the current cell on the last price, a key typed
+// there replaces the price instead of being added to it.
+void PriceEntryTest::codeMovesMakeTheNextKeyReplace()
+{
+    PricedForm w({"1", "1", "1"});
+    w.moveTo(1, ColUnitPrice);
+    w.type(QStringLiteral("12"));
+    w.form().Grid_DadosArq_LostFocus();
+    QCOMPARE(w.grid().row(), 3);
+    QCOMPARE(w.grid().col(), int(ColUnitPrice));
+
+    w.type(QStringLiteral("7"));
+
+    QCOMPARE(w.cell(3, ColUnitPrice), QStringLiteral("7"));
+}
+
 void PriceEntryTest::openLotTotalFollowsEveryMove()
 {
     PricedForm w({"2", "3"}, {"1", "1"});
@@ -609,7 +640,7 @@ void PriceEntryTest::descriptionPanel()
     items[1].itemCode = QStringLiteral("4711");
     items[1].description = QStringLiteral("Cadeira giratória com braços, ") + QString(3000, QLatin1Char('x'));
     w.openQuotation(files.write(QStringLiteral("itens.LCT"), items));
-    form.CurrentLot = static_cast<std::int16_t>(currentLot);
+    form.CurrentLot = currentLot;
     form.Frame8.show();
     form.Frame10.show();
     form.TextDescricao.setText(QStringLiteral("texto anterior"));

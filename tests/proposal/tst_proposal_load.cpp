@@ -530,7 +530,7 @@ void ProposalLoadTest::cancelar()
     }
     const QString total = form.Label_Total.caption();
     const QString fileName = form.QuotationFileName;
-    const std::int16_t lot = form.CurrentLot;
+    const int lot = form.CurrentLot;
     const QString answerDirectory = form.AnswerDirectory;
     const int messages = static_cast<int>(w.dialogs.messages.size());
 
@@ -595,8 +595,8 @@ void ProposalLoadTest::variablesOutliveTheWindow()
 
     frm_Recebimento_Proposta& second = w.load();
 
-    QCOMPARE(second.CurrentLot, std::int16_t(3));
-    QCOMPARE(second.Linha_Grid1, std::int16_t(7));
+    QCOMPARE(second.CurrentLot, 3);
+    QCOMPARE(second.Linha_Grid1, 7);
     QCOMPARE(second.FreshCell, true);
     QCOMPARE(second.ProposalValidity, QDate(2024, 4, 30));
     // The controls start anew.
@@ -605,8 +605,8 @@ void ProposalLoadTest::variablesOutliveTheWindow()
 
     // Loading a quotation sets only the lot back to none.
     w.openQuotation(files.write(QStringLiteral("itens.LCT"), threeItems()));
-    QCOMPARE(second.CurrentLot, std::int16_t(0));
-    QCOMPARE(second.Linha_Grid1, std::int16_t(7));
+    QCOMPARE(second.CurrentLot, 0);
+    QCOMPARE(second.Linha_Grid1, 7);
     QCOMPARE(second.ProposalValidity, QDate(2024, 4, 30));
 }
 

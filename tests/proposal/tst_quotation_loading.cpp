@@ -215,7 +215,7 @@ void QuotationLoadingTest::itemRowHoldsTheRecord()
     QCOMPARE(form.Label3.caption(), QStringLiteral("Valor Total da Proposta em R$:"));
     QVERIFY(form.Frame6.visible());
     QVERIFY(!form.Frm_lote.visible());
-    QCOMPARE(form.CurrentLot, std::int16_t(0));
+    QCOMPARE(form.CurrentLot, 0);
     QVERIFY(w.dialogs.messages.isEmpty());
 }
 
@@ -245,6 +245,12 @@ void QuotationLoadingTest::itemPricesAndTotals_data()
     QTest::newRow("product of decimals rounded") << "UN" << "0,3333" << "0,3333" << "UN" << "0,3333" << "0,1111";
     QTest::newRow("large") << "UN" << "1.000" << "999.999.999,9999" << "UN" << "999.999.999,9999"
                            << "999.999.999.999,9000";
+    // The total is the product of the two fields, also where the price's cell shows "0,0000".
+    QTest::newRow("price of a lone decimal") << "UN" << "2" << ",5" << "UN" << "0,0000" << "1,0000";
+    QTest::newRow("negative price") << "UN" << "2" << "-5" << "UN" << "0,0000" << "-10,0000";
+    QTest::newRow("price beyond the largest amount") << "UN" << "1" << "1000000000000000" << "UN"
+                                                     << "1.000.000.000.000.000,0000"
+                                                     << "1.000.000.000.000.000,0000";
 }
 
 void QuotationLoadingTest::itemPricesAndTotals()
@@ -445,7 +451,7 @@ void QuotationLoadingTest::lotDetection()
     const bool byLots = !lotRows.isEmpty();
     const int records = static_cast<int>(lotNumbers.size());
     QCOMPARE(form.RecordCount, records);
-    QCOMPARE(form.CurrentLot, std::int16_t(0));
+    QCOMPARE(form.CurrentLot, 0);
     QCOMPARE(form.Msk_DatMovimento.text(), QStringLiteral("15/03/2024"));
     QCOMPARE(form.Cmb_lote.items(), lotRows);
     QCOMPARE(form.Cmb_lote.enabled(), byLots);
@@ -757,7 +763,7 @@ void QuotationLoadingTest::openingAnotherFileReplacesTheQuotation()
 
     w.openQuotation(files.write(QStringLiteral("itens.LCT"), pricedItems(2)));
 
-    QCOMPARE(form.CurrentLot, std::int16_t(0));
+    QCOMPARE(form.CurrentLot, 0);
     QCOMPARE(form.Grid_Atualizacao.rows(), 1);
     QCOMPARE(form.Gasparzinho.rows(), 1);
     QVERIFY(form.Cmb_lote.items().isEmpty());
@@ -895,7 +901,7 @@ void QuotationLoadingTest::openLotTotalFollows()
         grid.setText(row, ColUnitPrice, prices[row - 1]);
         grid.setText(row, ColTotal, totals[row - 1]);
     }
-    form.CurrentLot = static_cast<std::int16_t>(currentLot);
+    form.CurrentLot = currentLot;
 
     form.RecalcTotals();
 

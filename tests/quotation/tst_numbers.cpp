@@ -29,7 +29,8 @@ void TestNumbers::leadingNumber_data()
     QTest::newRow("no number") << "abc" << 0.0;
     QTest::newRow("sign then blanks") << "  - 12.5x" << -12.5;
     QTest::newRow("plus sign") << "+7" << 7.0;
-    QTest::newRow("tabs line feeds carriage returns") << "1\t2\n3\r4" << 1234.0;
+    QTest::newRow("tabs and line feeds") << "1\t2\n3" << 123.0;
+    QTest::newRow("a carriage return ends it") << "1\t2\r3" << 12.0;
     QTest::newRow("second sign stops") << "--5" << 0.0;
     QTest::newRow("sign after digits stops") << "5-3" << 5.0;
     QTest::newRow("point first") << ".5" << 0.5;

@@ -117,11 +117,11 @@ void bindProgress(ProgressBar& progress, QProgressBar* widget)
     QObject::connect(&progress, &Control::changed, widget, follow);
 }
 
+// The supplier may type into the box, but what is typed is not kept: the box shows the
+// control's text again whenever the program sets it.
 void bindDisplayText(TextField& field, QPlainTextEdit* widget)
 {
     bindControl(field, widget);
-    widget->setReadOnly(true);
-    widget->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     auto follow = [&field, widget] {
         if (widget->toPlainText() != field.text())
             widget->setPlainText(field.text());
