@@ -41,7 +41,9 @@ QString MaskDigits(const QString& mask, const QString& text)
     QString digits;
     const qsizetype size = std::min(mask.size(), text.size());
     for (qsizetype i = 0; i < size; ++i) {
-        if (mask[i] == DigitPosition && text[i] != Prompt)
+        // Only the digits 0 to 9: a digit of another script would be read as 0 by the checks
+        // and dropped from the answer file.
+        if (mask[i] == DigitPosition && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
             digits += text[i];
     }
     return digits;

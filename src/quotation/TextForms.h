@@ -13,8 +13,8 @@ QString TrimBlanks(const QString& text);
 QString EmptyMaskText(const QString& mask);
 // A masked field is empty when its text equals its empty mask text.
 bool IsMaskEmpty(const QString& mask, const QString& text);
-// The characters of the digit positions, in order, without the literals; positions still
-// showing the prompt are left out.
+// The digits 0 to 9 of the digit positions, in order, without the literals; positions still
+// showing the prompt (or anything but such a digit) are left out.
 QString MaskDigits(const QString& mask, const QString& text);
 // Places digits into the mask's digit positions (other characters of digits are skipped);
 // unfilled positions show the prompt.

@@ -217,7 +217,7 @@ void AppViewsTest::signInOpensInsideTheWorkspaceWithTheCnpjField()
     QVERIFY(p.view.workspace()->subWindowList().contains(window));
     QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
     // 3000 × 2500 twips at 15 twips to the pixel.
-    QCOMPARE(window->pos(), QPoint(200, 166));
+    QCOMPARE(window->pos(), QPoint(200, 167)); // 3000 x 2500 twips
 
     auto* cgc = p.widget<QLineEdit>("msk_CGC");
     auto* cpf = p.widget<QLineEdit>("msk_CPF");

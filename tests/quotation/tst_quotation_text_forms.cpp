@@ -75,7 +75,9 @@ void TestTextForms::maskDigits_data()
     QTest::newRow("full CPF") << CpfMask << "012.345.678-90" << "01234567890";
     QTest::newRow("partly filled") << CpfMask << "012.34_.___-__" << "01234";
     QTest::newRow("empty") << DateMask << "__/__/____" << "";
-    QTest::newRow("blank in a digit position kept") << CpfMask << "012.345.678-9 " << "0123456789 ";
+    QTest::newRow("blank in a digit position left out") << CpfMask << "012.345.678-9 " << "0123456789";
+    QTest::newRow("digit of another script left out")
+        << CnpjMask << QStringLiteral(u"11.222.333/\u0660001-81") << "1122233300181";
 }
 
 void TestTextForms::maskDigits()

@@ -51,6 +51,7 @@ void MDIPrincipalView::buildToolbar()
     m_toolbar->setObjectName(m_main.Toolbar1.name());
     m_toolbar->setAccessibleName(QStringLiteral("Barra de ferramentas"));
     m_toolbar->setMovable(false);
+    m_toolbar->toggleViewAction()->setVisible(false); // docked for good: no menu entry hides it
     m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (int i = 1; i <= m_main.Toolbar1.count(); ++i) {
         const ToolbarButton& button = m_main.Toolbar1.button(i);

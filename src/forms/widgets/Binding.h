@@ -14,7 +14,7 @@ class QWidget;
 namespace zelt {
 
 inline constexpr int TwipsPerPixel = 15;
-inline int pixels(int twips) { return twips / TwipsPerPixel; }
+inline int pixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
 inline int twips(int pixels) { return pixels * TwipsPerPixel; }
 
 // Name, accessible name, visibility, enabled state, tooltip and focus requests.

@@ -1,11 +1,25 @@
 #include "forms/widgets/QtDialogs.h"
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace zelt {
 
 namespace {
+
+// The kinds of file in the dialog's detail view, in Portuguese as the rest of the dialog.
+class FileKinds : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isDir())
+            return QStringLiteral("Pasta");
+        const QString suffix = info.suffix();
+        return suffix.isEmpty() ? QStringLiteral("Arquivo") : QStringLiteral("Arquivo %1").arg(suffix.toUpper());
+    }
+};
 
 QMessageBox::Icon qtIcon(MessageIcon icon)
 {
@@ -49,6 +63,8 @@ QStringList QtDialogs::nameFilters(const QList<FileFilter>& filters)
         const QString lower = filter.pattern.toLower();
         if (lower != filter.pattern)
             patterns += QLatin1Char(' ') + lower;
+        if (filter.pattern == QLatin1String("*.*"))
+            patterns = QStringLiteral("*"); // every file, also those without an extension
         QString description = filter.description;
         description.replace(QLatin1String("(") + filter.pattern + QLatin1String(")"),
                             QLatin1String("(") + patterns + QLatin1String(")"));
@@ -61,9 +77,11 @@ std::optional<QString> QtDialogs::openFile(const QString& title, const QString& 
                                            const QList<FileFilter>& filters)
 {
     QWidget* owner = m_owner ? m_owner : QApplication::activeWindow();
+    FileKinds kinds; // outlives the dialog that shows them
     QFileDialog dialog(owner, title, startFolder);
     dialog.setObjectName(QStringLiteral("CommonDialog1"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&kinds);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     const QStringList lines = nameFilters(filters);

@@ -16,7 +16,7 @@ public:
                                     const QList<FileFilter>& filters) override;
 
     // The dialog's filter lines; a "*.LCT" pattern also lists its lower-case form, so that
-    // the program's files match whatever the case of their names.
+    // the program's files match whatever the case of their names, and "*.*" lists every file.
     static QStringList nameFilters(const QList<FileFilter>& filters);
 
 private:
