@@ -130,9 +130,9 @@ frm_Recebimento_Proposta::frm_Recebimento_Proposta(ProposalHost& host, Dialogs& 
     Frame_Dados.resize(11175, 5145);
     Grid_Atualizacao.setRows(2);
 
-    // Whoever moves the current cell of either grid, the next character typed replaces a cell.
-    connect(&Grid_DadosArq, &Grid::currentChanged, this, [this] { FreshCell = true; });
-    connect(&Grid_Atualizacao, &Grid::currentChanged, this, [this] { FreshCell = true; });
+    // The grids tell of every move of their current cell, the user's and the program's.
+    connect(&Grid_DadosArq, &Grid::currentChanged, this, &frm_Recebimento_Proposta::Grid_DadosArq_RowColChange);
+    connect(&Grid_Atualizacao, &Grid::currentChanged, this, &frm_Recebimento_Proposta::Grid_Atualizacao_RowColChange);
 
     m_arquivo2.setVisible(false);
     m_arquivo2.setEnabled(false);

@@ -300,7 +300,7 @@ QGroupBox* ProposalFormView::buildItems()
     frm_Recebimento_Proposta& form = m_form;
     grid->setHandlers({
         [&form](int& keyAscii) { form.Grid_DadosArq_KeyPress(keyAscii); },
-        [&form] { form.Grid_DadosArq_RowColChange(); },
+        {}, // moves of the current cell reach the form through the grid itself
         [&form] { form.Grid_DadosArq_SelChange(); },
         [&form] { form.Grid_DadosArq_LostFocus(); },
         [&form] { form.Grid_DadosArq_DblClick(); },
@@ -320,11 +320,7 @@ QGroupBox* ProposalFormView::buildItems()
 QGroupBox* ProposalFormView::buildLots()
 {
     QGroupBox* box = frame(m_form.Frm_lote, this);
-    auto* grid = new GridView(m_form.Grid_Atualizacao, box);
-    frm_Recebimento_Proposta& form = m_form;
-    GridView::Handlers handlers;
-    handlers.rowColChange = [&form] { form.Grid_Atualizacao_RowColChange(); };
-    grid->setHandlers(handlers);
+    auto* grid = new GridView(m_form.Grid_Atualizacao, box); // its moves reach the form through the grid
     grid->setMinimumWidth(pixels(3000));
     box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
     QLabel* hint = label(m_form.Label30, box);
