@@ -44,9 +44,12 @@ void Grid::setRows(int rows)
             endRemoveRows();
     }
     // With data rows there is always a current data row, the first one unless the code or the
-    // user chose another.
-    if (m_row >= this->rows() || (m_row == 0 && this->rows() > 1))
-        setCurrent(this->rows() > 1 ? std::min(std::max(m_row, 1), this->rows() - 1) : 0, m_col);
+    // user chose another. A grid emptied down to its header starts again from its first cell, so
+    // that every filling leaves the same current cell.
+    if (this->rows() == 1)
+        setCurrent(0, 0);
+    else if (m_row >= this->rows() || m_row == 0)
+        setCurrent(std::min(std::max(m_row, 1), this->rows() - 1), m_col);
 }
 
 void Grid::setCols(int cols)

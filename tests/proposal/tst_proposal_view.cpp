@@ -112,7 +112,6 @@ void ProposalViewTest::everyControlHasItsNamedLabelledWidget()
 {
     Window w;
     QCOMPARE(w.view.objectName(), QStringLiteral("frm_Recebimento_Proposta"));
-    QCOMPARE(w.view.size(), QSize(pixels(w.form.Me.width()), pixels(w.form.Me.height())));
     for (Control* control : w.controls()) {
         QWidget* widget = w.widget<QWidget>(control->name());
         QVERIFY2(widget, qPrintable(control->name()));

@@ -13,6 +13,24 @@
 
 namespace zelt {
 
+namespace {
+
+// The font with every attribute its own, so that nothing of a parent's font reaches a child.
+QFont ownFont(const QFont& font)
+{
+    QFont own = font;
+    own.setFamily(font.family());
+    own.setWeight(font.weight());
+    own.setItalic(font.italic());
+    if (font.pointSizeF() > 0)
+        own.setPointSizeF(font.pointSizeF());
+    else
+        own.setPixelSize(font.pixelSize());
+    return own;
+}
+
+} // namespace
+
 FrmExercicioView::FrmExercicioView(FrmExercicio& form, QWidget* parent) : QWidget(parent), m_form(form)
 {
     auto* frame1 = new QGroupBox(this);
@@ -21,7 +39,7 @@ FrmExercicioView::FrmExercicioView(FrmExercicio& form, QWidget* parent) : QWidge
     bold.setBold(true);
     frame1->setFont(bold);
     auto* text1 = new QLineEdit(frame1);
-    text1->setFont(font());
+    text1->setFont(ownFont(font())); // only the frame's caption is large and bold
     auto* required = new QLabel(QStringLiteral("*"), frame1);
     required->setStyleSheet(QStringLiteral("color: red;"));
     required->setAccessibleName(QStringLiteral("Obrigatório"));

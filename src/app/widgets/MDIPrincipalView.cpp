@@ -22,6 +22,10 @@ MDIPrincipalView::MDIPrincipalView(MDIPrincipal& main, Dialogs& dialogs, Platfor
     m_workspace = new QMdiArea(this);
     m_workspace->setObjectName(QStringLiteral("MDIClient"));
     m_workspace->setBackground(QColor(0xAB, 0xAB, 0xAB));
+    // A child bigger than the workspace (a small screen, a window not maximised) can be
+    // scrolled to, so that every control stays in reach.
+    m_workspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_workspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_workspace->installEventFilter(this);
     setCentralWidget(m_workspace);
     buildToolbar();
@@ -141,8 +145,8 @@ void MDIPrincipalView::showProposalForm()
         m_proposalForm = nullptr;
         m_proposalMenu = nullptr;
     });
+    followPlacement(form->Me, m_proposal);
     form->Form_Load();
-    m_proposal->move(pixels(form->Me.left()), pixels(form->Me.top()));
     m_proposal->show();
     m_workspace->setActiveSubWindow(m_proposal);
 }

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QValidator>
+#include <memory>
 
 namespace zelt {
 
@@ -60,6 +62,9 @@ void bindButton(Control& button, QAbstractButton* widget, std::function<void()> 
     QObject::connect(widget, &QAbstractButton::clicked, widget, [onClick = std::move(onClick)] { onClick(); });
 }
 
+// The option's handler runs however the option becomes selected: a click, the arrow keys or
+// Space, or an assistive technology's toggle action; a click on the option already selected
+// runs it too. A change made by the program runs nothing.
 void bindOption(OptionButton& option, QRadioButton* widget, std::function<void()> onClick)
 {
     bindControl(option, widget);
@@ -70,17 +75,52 @@ void bindOption(OptionButton& option, QRadioButton* widget, std::function<void()
     };
     follow();
     QObject::connect(&option, &Control::changed, widget, follow);
-    QObject::connect(widget, &QRadioButton::clicked, widget, [&option, onClick = std::move(onClick)] {
+    auto handle = std::make_shared<std::function<void()>>(std::move(onClick));
+    auto justSelected = std::make_shared<bool>(false);
+    QObject::connect(widget, &QRadioButton::toggled, widget, [&option, handle, justSelected, widget](bool checked) {
+        option.setValue(checked);
+        if (!checked)
+            return;
+        // A click that selects the option reports itself right after: it is the same action.
+        *justSelected = true;
+        QMetaObject::invokeMethod(widget, [justSelected] { *justSelected = false; }, Qt::QueuedConnection);
+        (*handle)();
+    });
+    QObject::connect(widget, &QRadioButton::clicked, widget, [&option, handle, justSelected] {
+        if (*justSelected) {
+            *justSelected = false;
+            return;
+        }
         option.setValue(true);
-        onClick();
+        (*handle)();
     });
 }
+
+namespace {
+
+// A field's maximum length limits typing only: a longer text that the program put there is shown
+// whole, and the supplier may shorten it, but nothing typed makes a text longer than the limit.
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(const TextField& field, QObject* parent) : QValidator(parent), m_field(field) {}
+
+    State validate(QString& input, int&) const override
+    {
+        const qsizetype limit = std::max<qsizetype>(m_field.maxLength(), m_field.text().size());
+        return input.size() <= limit ? Acceptable : Invalid;
+    }
+
+private:
+    const TextField& m_field;
+};
+
+} // namespace
 
 void bindText(TextField& field, QLineEdit* widget)
 {
     bindControl(field, widget);
     if (field.maxLength() > 0)
-        widget->setMaxLength(field.maxLength());
+        widget->setValidator(new TypingLimit(field, widget));
     auto follow = [&field, widget] {
         if (widget->text() != field.text()) {
             const QSignalBlocker block(widget);
@@ -90,6 +130,17 @@ void bindText(TextField& field, QLineEdit* widget)
     follow();
     QObject::connect(&field, &Control::changed, widget, follow);
     QObject::connect(widget, &QLineEdit::textEdited, widget, [&field](const QString& text) { field.setText(text); });
+}
+
+void followPlacement(Control& window, QWidget* widget)
+{
+    auto follow = [&window, widget] {
+        widget->move(pixels(window.left()), pixels(window.top()));
+        if (window.width() > 0 && window.height() > 0)
+            widget->setFixedSize(pixels(window.width()), pixels(window.height()));
+    };
+    follow();
+    QObject::connect(&window, &Control::changed, widget, follow);
 }
 
 QString qtInputMask(const QString& mask)
@@ -157,6 +208,10 @@ void bindMasked(MaskedField& field, QLineEdit* widget)
 {
     bindControl(field, widget);
     widget->setInputMask(qtInputMask(field.mask()));
+    // Wide enough for the whole mask in the field's font, whatever room the layout offers.
+    QString widest = field.mask();
+    widest.replace(QLatin1Char('#'), QLatin1Char('0'));
+    widget->setMinimumWidth(widget->fontMetrics().horizontalAdvance(widest + QLatin1String("00")) + 8);
     auto* cursor = new MaskedCursor(field.mask(), widget);
     auto follow = [&field, widget, cursor] {
         if (widget->displayText() != field.text()) {

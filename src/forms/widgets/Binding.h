@@ -25,6 +25,9 @@ void bindButton(Control& button, QAbstractButton* widget, std::function<void()> 
 void bindOption(OptionButton& option, QRadioButton* widget, std::function<void()> onClick);
 void bindText(TextField& field, QLineEdit* widget);
 void bindMasked(MaskedField& field, QLineEdit* widget);
+// A window of fixed border placed and sized (outer size, title bar included) as its control says,
+// whenever the control changes.
+void followPlacement(Control& window, QWidget* widget);
 
 // The Qt input mask for one of the program's masks ('#' a digit, prompt '_').
 QString qtInputMask(const QString& mask);

@@ -1,9 +1,12 @@
 #include "forms/widgets/GridView.h"
 #include "forms/widgets/Binding.h"
 #include "quotation/Windows1252.h"
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
-#include <QScrollBar>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 namespace zelt {
 
@@ -33,6 +36,11 @@ GridView::GridView(Grid& grid, QWidget* parent) : QTableView(parent), m_grid(gri
         if (!m_syncing)
             scheduleRangeReport();
     });
+    // A double click on the header row works on the current row, as anywhere in the grid.
+    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this] {
+        if (m_handlers.dblClick)
+            m_handlers.dblClick();
+    });
 }
 
 void GridView::applyLayoutSettings()
@@ -45,10 +53,18 @@ void GridView::applyLayoutSettings()
         const int width = m_grid.colWidth(col);
         setColumnHidden(col, width == 0);
         if (width > 0)
-            setColumnWidth(col, pixels(width));
+            fitColumnToHeader(col, pixels(width));
     }
     if (m_grid.width() > 0 && m_grid.height() > 0)
         setFixedSize(pixels(m_grid.width()), pixels(m_grid.height()));
+}
+
+// A column is never narrower than its header's text in the grid's font.
+void GridView::fitColumnToHeader(int col, int width)
+{
+    const QString header = m_grid.text(0, col);
+    const int needed = horizontalHeader()->fontMetrics().horizontalAdvance(header) + 12;
+    setColumnWidth(col, header.isEmpty() ? width : std::max(width, needed));
 }
 
 void GridView::showCurrentCell()
@@ -100,30 +116,81 @@ void GridView::scheduleRangeReport()
     }, Qt::QueuedConnection);
 }
 
-int GridView::keyAscii(const QKeyEvent& event)
+QList<int> GridView::textAscii(const QString& text)
+{
+    QList<int> codes;
+    for (QChar c : text) {
+        if (c.category() == QChar::Other_Control || c.isSurrogate())
+            continue;
+        codes << static_cast<unsigned char>(toWindows1252(QString(c)).at(0));
+    }
+    return codes;
+}
+
+QList<int> GridView::keyAscii(const QKeyEvent& event)
 {
     switch (event.key()) {
-    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Backspace: return {8};
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Enter: return {13};
+    case Qt::Key_Escape: return {27};
     default: break;
     }
-    const QString text = event.text();
-    if (text.size() != 1 || text.at(0).unicode() < 32 || (event.modifiers() & Qt::ControlModifier))
-        return 0;
-    return static_cast<unsigned char>(toWindows1252(text).at(0));
+    if (event.modifiers() & Qt::ControlModifier)
+        return {};
+    return textAscii(event.text());
+}
+
+void GridView::type(const QList<int>& codes)
+{
+    for (int code : codes) {
+        if (m_handlers.keyPress)
+            m_handlers.keyPress(code);
+    }
 }
 
 void GridView::keyPressEvent(QKeyEvent* event)
 {
-    int code = keyAscii(*event);
-    if (code == 0) {
+    if (event->matches(QKeySequence::Paste)) {
+        const QString pasted = QGuiApplication::clipboard()->text();
+        if (pasted.size() == 1) // one character, as if typed; longer texts are not pasted
+            type(textAscii(pasted));
+        event->accept();
+        return;
+    }
+    const QList<int> codes = keyAscii(*event);
+    if (codes.isEmpty()) {
         QTableView::keyPressEvent(event); // navigation keys move the current cell
         return;
     }
-    if (m_handlers.keyPress)
-        m_handlers.keyPress(code);
+    type(codes);
+    event->accept();
+}
+
+// The cells are not editable for the item view, which would take input-method text away from a
+// grid that types into its cells itself: dead keys and compose sequences arrive as that text.
+void GridView::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+QVariant GridView::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled)
+        return isEnabled();
+    return QTableView::inputMethodQuery(query);
+}
+
+void GridView::inputMethodEvent(QInputMethodEvent* event)
+{
+    type(textAscii(event->commitString()));
     event->accept();
 }
 

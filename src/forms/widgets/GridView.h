@@ -1,7 +1,9 @@
 #pragma once
 // Shows a Grid without per-cell widgets or editors. Navigation by the user moves the grid's
 // current cell and is reported to the window's handlers; moves made by the code are shown but
-// not reported. Character keys reach the key-press handler as a Windows-1252 code.
+// not reported. Every character typed, however it is typed (a key, a dead key or compose
+// sequence, an input method, a paste of one character), reaches the key-press handler as its
+// Windows-1252 code; keys that are not characters never do.
 #include "forms/Grid.h"
 #include <QTableView>
 #include <functional>
@@ -22,13 +24,20 @@ public:
     GridView(Grid& grid, QWidget* parent = nullptr);
     void setHandlers(Handlers handlers) { m_handlers = std::move(handlers); }
 
-    // The Windows-1252 character code of a key, or 0 for a key that is not a character.
-    static int keyAscii(const QKeyEvent& event);
+    // The Windows-1252 character codes that a key types, in order: backspace, Enter and Escape
+    // as 8, 13 and 27, nothing for a key that types no character (Delete, arrows, Ctrl+key).
+    static QList<int> keyAscii(const QKeyEvent& event);
+    // The codes of typed text; control characters are left out.
+    static QList<int> textAscii(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void focusInEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyboardSearch(const QString&) override {}
 
 private:
@@ -36,6 +45,8 @@ private:
     void showCurrentCell();
     void userMovedTo(const QModelIndex& current);
     void scheduleRangeReport();
+    void type(const QList<int>& codes);
+    void fitColumnToHeader(int col, int width);
 
     Grid& m_grid;
     Handlers m_handlers;

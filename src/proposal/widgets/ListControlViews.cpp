@@ -55,6 +55,8 @@ void bindDriveList(DriveList& drives, QComboBox* widget, std::function<void()> o
     QObject::connect(&drives, &Control::changed, widget, follow);
     QObject::connect(widget, &QComboBox::activated, widget,
                      [&drives, widget, onChange = std::move(onChange)](int index) {
+                         if (widget->itemText(index) == drives.drive())
+                             return; // the same drive again: the folder chosen stays
                          drives.setDrive(widget->itemText(index));
                          onChange();
                      });

@@ -351,12 +351,10 @@ QGroupBox* ProposalFormView::buildAllItems()
 void ProposalFormView::bindWindow()
 {
     setObjectName(m_form.Me.name());
+    // The window's place and size (its outer size, Me) belong to the sub-window that holds it.
     auto follow = [this] {
-        const Control& me = m_form.Me;
-        setWindowTitle(me.caption());
-        setAccessibleName(me.caption());
-        if (me.width() > 0 && me.height() > 0)
-            setFixedSize(pixels(me.width()), pixels(me.height()));
+        setWindowTitle(m_form.Me.caption());
+        setAccessibleName(m_form.Me.caption());
     };
     follow();
     connect(&m_form.Me, &Control::changed, this, follow);
