@@ -4,10 +4,14 @@
 #include "app/MDIPrincipal.h"
 #include "app/widgets/MDIPrincipalView.h"
 #include "app/widgets/Translations.h"
+#include "forms/widgets/Binding.h"
+#include "proposal/frm_Recebimento_Proposta.h"
 #include "proposal/SupplierIdentity.h"
 #include "support/RecordingChild.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPlatform.h"
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -18,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -91,6 +96,11 @@ private slots:
     void correctedDocumentCanBeTypedAfterARefusal();
     void givingUpClosesTheProgram();
     void qtTextsAreInBrazilianPortuguese();
+    void optionsRunTheirHandlerHoweverSelected_data();
+    void optionsRunTheirHandlerHoweverSelected();
+    void companyNameIsTypedInThePlainFont();
+    void everyControlOfTheProposalWindowIsInReach_data();
+    void everyControlOfTheProposalWindowIsInReach();
 };
 
 void AppViewsTest::mainWindowStartsMaximisedWithGreyedToolbarAndMenu()
@@ -417,6 +427,124 @@ void AppViewsTest::qtTextsAreInBrazilianPortuguese()
     QCOMPARE(box.button(QDialogButtonBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Não"));
     // Brazilian number formats whatever the machine's locale.
     QCOMPARE(QLocale().toString(1234.5, 'f', 4), QStringLiteral("1.234,5000"));
+}
+
+enum class Selecting { Click, ArrowKey, Space, AccessibleToggle };
+
+void AppViewsTest::optionsRunTheirHandlerHoweverSelected_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("mouse click") << int(Selecting::Click);
+    QTest::newRow("arrow key from C.N.P.J.") << int(Selecting::ArrowKey);
+    QTest::newRow("space") << int(Selecting::Space);
+    QTest::newRow("screen reader's toggle") << int(Selecting::AccessibleToggle);
+}
+
+void AppViewsTest::optionsRunTheirHandlerHoweverSelected()
+{
+    QFETCH(int, way);
+    Program p;
+    auto* juridica = p.widget<QRadioButton>("opt_Juridica");
+    auto* fisica = p.widget<QRadioButton>("opt_Fisica");
+    auto* cgc = p.widget<QLineEdit>("msk_CGC");
+    Program::typeInto(cgc, QStringLiteral("1122"));
+    QCOMPARE(p.signIn()->msk_CGC.text(), QStringLiteral("11.22_.___/____-__"));
+
+    switch (Selecting(way)) {
+    case Selecting::Click:
+        QTest::mouseClick(fisica, Qt::LeftButton);
+        break;
+    case Selecting::ArrowKey:
+        juridica->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(juridica, Qt::Key_Right);
+        break;
+    case Selecting::Space:
+        fisica->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(fisica, Qt::Key_Space);
+        break;
+    case Selecting::AccessibleToggle: {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(fisica);
+        QVERIFY(accessible && accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    }
+    }
+    Program::settle();
+
+    QVERIFY(fisica->isChecked());
+    QVERIFY(p.signIn()->opt_Fisica.value());
+    QVERIFY(!p.signIn()->opt_Juridica.value());
+    // What the option's handler does: the CPF field in place of the CNPJ, both emptied.
+    QCOMPARE(p.signIn()->Frame6.caption(), QStringLiteral("C.P.F."));
+    QVERIFY(p.widget<QLineEdit>("msk_CPF")->isVisible());
+    QVERIFY(!cgc->isVisible());
+    QCOMPARE(p.signIn()->msk_CGC.text(), QStringLiteral("__.___.___/____-__"));
+}
+
+void AppViewsTest::companyNameIsTypedInThePlainFont()
+{
+    Program p;
+    auto* frame = p.widget<QGroupBox>("Frame1");
+    auto* name = p.widget<QLineEdit>("Text1");
+    QVERIFY(frame && name);
+    QVERIFY(frame->font().bold());
+    QCOMPARE(frame->font().pointSize(), 12);
+    QVERIFY(!name->font().bold());
+    QCOMPARE(name->font().pointSize(), p.view.font().pointSize());
+}
+
+void AppViewsTest::everyControlOfTheProposalWindowIsInReach_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("laptop 1366x768") << QSize(1366, 768);
+    QTest::newRow("full HD 1920x1080") << QSize(1920, 1080);
+    QTest::newRow("small window 800x500") << QSize(800, 500);
+}
+
+// The proposal window is as big as its load makes it, and what lies beyond the workspace can be
+// scrolled to: every control a supplier needs stays in reach.
+void AppViewsTest::everyControlOfTheProposalWindowIsInReach()
+{
+    QFETCH(QSize, screen);
+    Program p;
+    p.view.setWindowState(Qt::WindowNoState);
+    p.view.resize(screen);
+    Program::settle();
+    p.identity = {QStringLiteral("Comercial Andrade Ltda"), QStringLiteral("1"), QStringLiteral("11.222.333/0001-81")};
+    emit p.main.proposalFormRequested();
+    Program::settle();
+    QMdiSubWindow* window = p.subWindowTitled(QStringLiteral("Recebimento de Proposta"));
+    auto* form = p.view.findChild<frm_Recebimento_Proposta*>();
+    QVERIFY(window && form);
+
+    // The sub-window is the form's outer size, grown to the workspace when that is bigger.
+    QCOMPARE(window->size(), QSize(pixels(form->Me.width()), pixels(form->Me.height())));
+    QMdiArea* workspace = p.view.workspace();
+    if (twips(workspace->width()) > frm_Recebimento_Proposta::DesignWidth)
+        QCOMPARE(form->Me.width(), twips(workspace->width()) - 400);
+    // Beyond the workspace's view, its scroll bars reach the whole window.
+    const QRect shown = workspace->viewport()->rect();
+    const QRect placed = window->geometry();
+    QVERIFY(placed.right() - shown.right() <= workspace->horizontalScrollBar()->maximum());
+    QVERIFY(placed.bottom() - shown.bottom() <= workspace->verticalScrollBar()->maximum());
+
+    const QRect inside = window->contentsRect();
+    auto expectInside = [&](const char* name) {
+        auto* widget = window->findChild<QWidget*>(QString::fromLatin1(name));
+        QVERIFY2(widget && widget->isVisible(), name);
+        const QRect rect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        QVERIFY2(inside.contains(rect), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside %6x%7")
+                                                      .arg(QString::fromLatin1(name))
+                                                      .arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height())
+                                                      .arg(inside.width()).arg(inside.height())));
+    };
+    form->Frame8.show(); // the back button of an open lot
+    Program::settle();
+    for (const char* name : {"Cmd_CadDados", "Label_Total", "Grid_DadosArq", "Frame8"})
+        expectInside(name);
+    form->Grid_DadosArq_DblClick(); // the full-description panel and its "Fechar"
+    Program::settle();
+    expectInside("Command1");
 }
 
 QTEST_MAIN(AppViewsTest)

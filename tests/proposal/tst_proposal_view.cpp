@@ -8,6 +8,11 @@
 #include "support/ScriptedPlatform.h"
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -83,6 +88,22 @@ struct Window {
         for (QChar c : keys)
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
     }
+    // The item grid with two priced rows, the brand cell of row 1 entered by a click.
+    GridView* enterBrandCell()
+    {
+        Grid& grid = form.Grid_DadosArq;
+        grid.setRows(3);
+        for (int row = 1; row <= 2; ++row) {
+            grid.setText(row, ColCode, QStringLiteral("10%1").arg(row));
+            grid.setText(row, ColDescription, QStringLiteral("Descrição do item %1").arg(row));
+            grid.setText(row, ColBrand, QStringLiteral("Marca"));
+        }
+        auto* gridView = widget<GridView>(QStringLiteral("Grid_DadosArq"));
+        const QModelIndex cell = grid.index(0, ColBrand);
+        gridView->scrollTo(cell);
+        QTest::mouseClick(gridView->viewport(), Qt::LeftButton, {}, gridView->visualRect(cell).center());
+        return gridView;
+    }
     // Types into a field from its first position, as after tabbing into it.
     static void typeInto(QLineEdit* field, const QString& keys)
     {
@@ -106,6 +127,12 @@ private slots:
     void keysTypedIntoTheItemGridReachItsHandler();
     void menuShortcutsWorkOnlyForShownItems_data();
     void menuShortcutsWorkOnlyForShownItems();
+    void everyWayOfTypingACharacterReachesTheBrand_data();
+    void everyWayOfTypingACharacterReachesTheBrand();
+    void doubleClickOnTheHeaderRowOpensTheCurrentRowsDescription();
+    void textsPutByTheProgramAreShownWhole();
+    void headersAndMasksAreNeverClipped();
+    void choosingTheSameDriveKeepsTheFolder();
 };
 
 void ProposalViewTest::everyControlHasItsNamedLabelledWidget()
@@ -263,6 +290,133 @@ void ProposalViewTest::menuShortcutsWorkOnlyForShownItems()
 
     QCOMPARE(fired, triggered.isEmpty() ? QStringList() : QStringList{triggered});
     QCOMPARE(closing.count(), triggered == QStringLiteral("Arquivo(7)") ? 1 : 0);
+}
+
+enum class Typing { Key, InputMethod, Paste };
+
+void ProposalViewTest::everyWayOfTypingACharacterReachesTheBrand_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("brand");
+
+    const QString unchanged = QStringLiteral("Marca");
+    QTest::newRow("dead key é") << int(Typing::InputMethod) << QStringLiteral("é") << QStringLiteral("é");
+    QTest::newRow("dead key ã") << int(Typing::InputMethod) << QStringLiteral("ã") << QStringLiteral("ã");
+    QTest::newRow("compose ç") << int(Typing::InputMethod) << QStringLiteral("ç") << QStringLiteral("ç");
+    QTest::newRow("input method word") << int(Typing::InputMethod) << QStringLiteral("União") << QStringLiteral("União");
+    QTest::newRow("paste of one character") << int(Typing::Paste) << QStringLiteral("ú") << QStringLiteral("ú");
+    QTest::newRow("paste of a longer text") << int(Typing::Paste) << QStringLiteral("Acme") << unchanged;
+    QTest::newRow("Delete") << int(Typing::Key) << QStringLiteral("\x7f") << unchanged;
+    QTest::newRow("C1 control code") << int(Typing::Key) << QStringLiteral("\u0085") << unchanged;
+    QTest::newRow("tab") << int(Typing::Key) << QStringLiteral("\t") << unchanged;
+}
+
+void ProposalViewTest::everyWayOfTypingACharacterReachesTheBrand()
+{
+    QFETCH(int, way);
+    QFETCH(QString, typed);
+    QFETCH(QString, brand);
+    Window w;
+    GridView* view = w.enterBrandCell();
+    QCOMPARE(w.form.Grid_DadosArq.col(), int(ColBrand));
+
+    switch (Typing(way)) {
+    case Typing::InputMethod: {
+        QVERIFY(view->testAttribute(Qt::WA_InputMethodEnabled));
+        QVERIFY(view->inputMethodQuery(Qt::ImEnabled).toBool());
+        QInputMethodEvent commit;
+        commit.setCommitString(typed);
+        QCoreApplication::sendEvent(view, &commit);
+        break;
+    }
+    case Typing::Paste:
+        QGuiApplication::clipboard()->setText(typed);
+        QTest::keySequence(view, QKeySequence::Paste);
+        break;
+    case Typing::Key: {
+        const int key = typed == QStringLiteral("\x7f") ? Qt::Key_Delete : 0;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QCoreApplication::sendEvent(view, &press);
+        break;
+    }
+    }
+
+    QCOMPARE(w.form.Grid_DadosArq.text(1, ColBrand), brand);
+    QCOMPARE(w.form.Grid_DadosArq.text(2, ColBrand), QStringLiteral("Marca"));
+    QVERIFY(w.dialogs.messages.isEmpty());
+}
+
+void ProposalViewTest::doubleClickOnTheHeaderRowOpensTheCurrentRowsDescription()
+{
+    Window w;
+    GridView* view = w.enterBrandCell();
+    w.form.Grid_DadosArq.setCurrent(2, ColBrand);
+    QHeaderView* header = view->horizontalHeader();
+    const int x = header->sectionViewportPosition(ColDescription) + header->sectionSize(ColDescription) / 2;
+
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+
+    QVERIFY(w.form.FrameDescricao.visible());
+    QCOMPARE(w.form.Label6.caption(), QStringLiteral("DESCRIÇÃO COMPLETA DO ITEM: 102"));
+    QCOMPARE(w.form.TextDescricao.text(), QStringLiteral("Descrição do item 2"));
+}
+
+void ProposalViewTest::textsPutByTheProgramAreShownWhole()
+{
+    Window w;
+    auto* process = w.widget<QLineEdit>(QStringLiteral("Txt_PrsLct"));
+    auto* issuer = w.widget<QLineEdit>(QStringLiteral("Txt_OrgaoExp"));
+    const QString longIssuer = QStringLiteral("Secretaria de Segurança Pública"); // 31 characters, limit 23
+
+    w.form.Txt_PrsLct.setText(QStringLiteral("0001234/2014"));
+    w.form.Txt_OrgaoExp.setText(longIssuer);
+
+    QCOMPARE(process->text(), QStringLiteral("0001234/2014"));
+    QCOMPARE(issuer->text(), longIssuer);
+    // The limit still holds for typing: the text can shrink, never grow past the limit.
+    w.click("Cmd_CadDados");
+    issuer->setFocus(Qt::TabFocusReason);
+    issuer->end(false);
+    QTest::keyClick(issuer, Qt::Key_X);
+    QCOMPARE(w.form.Txt_OrgaoExp.text(), longIssuer);
+    QTest::keyClick(issuer, Qt::Key_Backspace);
+    QCOMPARE(w.form.Txt_OrgaoExp.text(), longIssuer.chopped(1));
+}
+
+void ProposalViewTest::headersAndMasksAreNeverClipped()
+{
+    Window w;
+    auto* view = w.widget<GridView>(QStringLiteral("Grid_DadosArq"));
+    const QFontMetrics header = view->horizontalHeader()->fontMetrics();
+    for (int col = 0; col < w.form.Grid_DadosArq.cols(); ++col) {
+        if (view->isColumnHidden(col))
+            continue;
+        const QString text = w.form.Grid_DadosArq.text(0, col);
+        QVERIFY2(view->columnWidth(col) > header.horizontalAdvance(text), qPrintable(text));
+    }
+    for (const char* name : {"Msk_CnpjCliente", "Msk_DatMovimento", "Msk_VldProp"}) {
+        auto* field = w.widget<QLineEdit>(QString::fromLatin1(name));
+        QVERIFY2(field->width() > field->fontMetrics().horizontalAdvance(field->displayText()), name);
+    }
+}
+
+void ProposalViewTest::choosingTheSameDriveKeepsTheFolder()
+{
+    Window w;
+    const QString drive = QDir::rootPath();
+    w.platform.driveFolders[drive] = QDir::tempPath(); // where a change to this drive would go
+    w.form.Drive1.setDrives({drive});
+    w.form.Drive1.setDrive(drive);
+    const QString folder = w.form.Dir1.path();
+    QVERIFY(folder != QDir::tempPath());
+    auto* drives = w.widget<QComboBox>(QStringLiteral("Drive1"));
+    QVERIFY(drives && drives->currentIndex() >= 0);
+
+    emit drives->activated(drives->currentIndex());
+
+    QCOMPARE(w.form.Dir1.path(), folder);
+    QVERIFY(w.dialogs.messages.isEmpty());
 }
 
 QTEST_MAIN(ProposalViewTest)

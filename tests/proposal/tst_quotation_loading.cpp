@@ -108,6 +108,7 @@ private slots:
     void garbageFile();
     void fileGoneBeforeTheLoad();
     void openingAnotherFileReplacesTheQuotation();
+    void everyLoadLeavesTheSameCurrentCell();
     void recalcTotalsIsExact_data();
     void recalcTotalsIsExact();
     void sumsBeyondAnAmount_data();
@@ -778,6 +779,22 @@ void QuotationLoadingTest::openingAnotherFileReplacesTheQuotation()
     QCOMPARE(form.Grid_DadosArq.rows(), 1);
     QCOMPARE(form.Gasparzinho.rows(), 4);
     QCOMPARE(form.Label_Total.caption(), QStringLiteral("0,0000"));
+}
+
+void QuotationLoadingTest::everyLoadLeavesTheSameCurrentCell()
+{
+    QuotationFixture files;
+    LoadedProposalForm w;
+    frm_Recebimento_Proposta& form = w.load();
+    const QString path = files.write(QStringLiteral("itens.LCT"), pricedItems(3));
+    w.openQuotation(path);
+    const std::pair first{form.Grid_DadosArq.row(), form.Grid_DadosArq.col()};
+    QCOMPARE(first.first, 1);
+
+    form.Grid_DadosArq.setCurrent(3, ColBrand); // where the supplier left off
+    w.openQuotation(path);
+
+    QCOMPARE((std::pair{form.Grid_DadosArq.row(), form.Grid_DadosArq.col()}), first);
 }
 
 void QuotationLoadingTest::recalcTotalsIsExact_data()

@@ -20,15 +20,29 @@ QString plainLabel(const QString& label)
     return plain;
 }
 
-void bindControl(Control& control, QWidget* widget)
+namespace {
+
+void applySize(const Control& control, QWidget* widget, Sizing sizing)
+{
+    if (control.width() <= 0 || control.height() <= 0)
+        return;
+    const QSize size(pixels(control.width()), pixels(control.height()));
+    if (sizing == Sizing::Fixed)
+        widget->setFixedSize(size);
+    else
+        widget->setMaximumSize(size);
+}
+
+} // namespace
+
+void bindControl(Control& control, QWidget* widget, Sizing sizing)
 {
     widget->setObjectName(control.name());
     widget->setAccessibleName(plainLabel(control.label()));
-    auto follow = [&control, widget] {
+    auto follow = [&control, widget, sizing] {
         widget->setEnabled(control.enabled());
         widget->setToolTip(control.toolTip());
-        if (control.width() > 0 && control.height() > 0)
-            widget->setFixedSize(pixels(control.width()), pixels(control.height()));
+        applySize(control, widget, sizing);
         if (widget->isHidden() == control.visible())
             widget->setVisible(control.visible());
     };
@@ -45,9 +59,9 @@ void bindLabel(Control& label, QLabel* widget)
     QObject::connect(&label, &Control::changed, widget, follow);
 }
 
-void bindFrame(Control& frame, QGroupBox* widget)
+void bindFrame(Control& frame, QGroupBox* widget, Sizing sizing)
 {
-    bindControl(frame, widget);
+    bindControl(frame, widget, sizing);
     auto follow = [&frame, widget] { widget->setTitle(frame.caption()); };
     follow();
     QObject::connect(&frame, &Control::changed, widget, follow);
@@ -136,8 +150,7 @@ void followPlacement(Control& window, QWidget* widget)
 {
     auto follow = [&window, widget] {
         widget->move(pixels(window.left()), pixels(window.top()));
-        if (window.width() > 0 && window.height() > 0)
-            widget->setFixedSize(pixels(window.width()), pixels(window.height()));
+        applySize(window, widget, Sizing::Fixed);
     };
     follow();
     QObject::connect(&window, &Control::changed, widget, follow);

@@ -17,10 +17,14 @@ inline constexpr int TwipsPerPixel = 15;
 inline int pixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
 inline int twips(int pixels) { return pixels * TwipsPerPixel; }
 
-// Name, accessible name, visibility, enabled state, tooltip and focus requests.
-void bindControl(Control& control, QWidget* widget);
+// How a widget takes the size its control gives: exactly (a panel laid over the window), or as
+// the most it may have (a part of the window's layout, which fills what room there is).
+enum class Sizing { Fixed, UpTo };
+
+// Name, accessible name, visibility, enabled state, tooltip, size and focus requests.
+void bindControl(Control& control, QWidget* widget, Sizing sizing = Sizing::Fixed);
 void bindLabel(Control& label, QLabel* widget);
-void bindFrame(Control& frame, QGroupBox* widget);
+void bindFrame(Control& frame, QGroupBox* widget, Sizing sizing = Sizing::Fixed);
 void bindButton(Control& button, QAbstractButton* widget, std::function<void()> onClick);
 void bindOption(OptionButton& option, QRadioButton* widget, std::function<void()> onClick);
 void bindText(TextField& field, QLineEdit* widget);

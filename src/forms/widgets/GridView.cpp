@@ -55,8 +55,9 @@ void GridView::applyLayoutSettings()
         if (width > 0)
             fitColumnToHeader(col, pixels(width));
     }
+    // The grid fills its panel up to the size the window gives it.
     if (m_grid.width() > 0 && m_grid.height() > 0)
-        setFixedSize(pixels(m_grid.width()), pixels(m_grid.height()));
+        setMaximumSize(pixels(m_grid.width()), pixels(m_grid.height()));
 }
 
 // A column is never narrower than its header's text in the grid's font.

@@ -90,10 +90,10 @@ ProposalFormView::ProposalFormView(frm_Recebimento_Proposta& form, QWidget* pare
     buildMenu();
 }
 
-QGroupBox* ProposalFormView::frame(Control& control, QWidget* parent)
+QGroupBox* ProposalFormView::frame(Control& control, QWidget* parent, Sizing sizing)
 {
     auto* box = new QGroupBox(parent);
-    bindFrame(control, box);
+    bindFrame(control, box, sizing);
     return box;
 }
 
@@ -295,7 +295,7 @@ QBoxLayout* ProposalFormView::buildItemArea()
 
 QGroupBox* ProposalFormView::buildItems()
 {
-    QGroupBox* box = frame(m_form.Frame6, this);
+    QGroupBox* box = frame(m_form.Frame6, this, Sizing::UpTo); // fills the rest of the window
     auto* grid = new GridView(m_form.Grid_DadosArq, box);
     frm_Recebimento_Proposta& form = m_form;
     grid->setHandlers({

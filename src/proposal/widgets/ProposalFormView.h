@@ -1,6 +1,7 @@
 #pragma once
 // The proposal window: its widgets bound to the controls of frm_Recebimento_Proposta, and its
 // menu "&Arquivos" for the main window's menu bar.
+#include "forms/widgets/Binding.h"
 #include <QWidget>
 
 class QBoxLayout;
@@ -50,7 +51,7 @@ private:
     void buildMenu();
     void addMenuItem(MenuItem& item, int index);
 
-    QGroupBox* frame(Control& control, QWidget* parent);
+    QGroupBox* frame(Control& control, QWidget* parent, Sizing sizing = Sizing::Fixed);
     QLabel* label(Control& control, QWidget* parent);
     QLabel* captionFor(Control& control, QWidget* field, QWidget* parent);
 
