@@ -3,7 +3,8 @@
 #include "app/widgets/Translations.h"
 #include "forms/widgets/QtDialogs.h"
 #include "forms/widgets/QtPlatform.h"
-#include "proposal/SupplierIdentity.h"
+#include "output/SupplierIdentity.h"
+#include "proposal/ProposalSession.h"
 #include <QApplication>
 
 int main(int argc, char** argv)
@@ -15,8 +16,9 @@ int main(int argc, char** argv)
     zelt::QtDialogs dialogs;
     zelt::QtPlatform platform;
     zelt::SupplierIdentity identity;
+    zelt::ProposalSession session;
     zelt::MDIPrincipal main(dialogs, platform);
-    zelt::MDIPrincipalView window(main, dialogs, platform, identity);
+    zelt::MDIPrincipalView window(main, dialogs, platform, identity, session);
     window.start();
     return QApplication::exec();
 }

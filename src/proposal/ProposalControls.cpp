@@ -17,7 +17,7 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 } // namespace
 
 frm_Recebimento_Proposta::frm_Recebimento_Proposta(ProposalHost& host, Dialogs& dialogs, Platform& platform,
-                                                   const SupplierIdentity& identity, ProposalFormMemory& memory,
+                                                   const SupplierIdentity& identity, ProposalSession& session,
                                                    QObject* parent)
     : QObject(parent),
       Me(s("frm_Recebimento_Proposta"), s("Recebimento de Proposta")),
@@ -89,11 +89,14 @@ frm_Recebimento_Proposta::frm_Recebimento_Proposta(ProposalHost& host, Dialogs& 
       Txt_EmailRep(s("Txt_EmailRep"), s("e-mail:"), 36),
       Command2(s("Command2"), s("Fechar")),
       mnu_Arquivo(s("mnu_Arquivo"), s("&Arquivos"), QString()),
+      CurrentLot(session.CurrentLot),
+      ProposalValidity(session.ProposalValidity),
+      Linha_Grid1(session.Linha_Grid1),
+      FreshCell(session.FreshCell),
       m_host(host),
       m_dialogs(dialogs),
       m_platform(platform),
       m_identity(identity),
-      m_memory(memory),
       m_arquivo1(s("Arquivo(1)"), s("&Salvar"), s("F2")),
       m_arquivo2(s("Arquivo(2)"), s("&Excluir"), s("F3")),
       m_arquivo3(s("Arquivo(3)"), s("&Cancelar"), s("F4")),
@@ -101,11 +104,6 @@ frm_Recebimento_Proposta::frm_Recebimento_Proposta(ProposalHost& host, Dialogs& 
       m_arquivo6(s("Arquivo(6)"), s("-"), QString()),
       m_arquivo7(s("Arquivo(7)"), s("Sai&r"), s("F5"))
 {
-    CurrentLot = memory.CurrentLot;
-    Linha_Grid1 = memory.Linha_Grid1;
-    FreshCell = memory.FreshCell;
-    ProposalValidity = memory.ProposalValidity;
-
     Me.setCaption(Me.label());
     Me.resize(DesignWidth, DesignHeight);
     for (Control* captioned : std::initializer_list<Control*>{
@@ -140,10 +138,7 @@ frm_Recebimento_Proposta::frm_Recebimento_Proposta(ProposalHost& host, Dialogs& 
     m_arquivo5.setEnabled(false);
 }
 
-frm_Recebimento_Proposta::~frm_Recebimento_Proposta()
-{
-    m_memory = {CurrentLot, Linha_Grid1, FreshCell, ProposalValidity};
-}
+frm_Recebimento_Proposta::~frm_Recebimento_Proposta() = default;
 
 MenuItem* frm_Recebimento_Proposta::Arquivo(int index)
 {
@@ -168,6 +163,15 @@ QList<Control*> frm_Recebimento_Proposta::supplierDetailFields()
     return {&Txt_IncEstadual, &Txt_Endereco, &Txt_CidFrn, &Txt_Estado, &Msk_TelFrn, &Msk_FaxFrn,
             &Txt_Email, &Txt_Banco, &Txt_Agencia, &Txt_Conta, &Txt_NomRep, &Txt_RgRep, &Txt_OrgaoExp,
             &Txt_EstadoCivil, &Txt_Nacionalidade, &Msk_CpfRep, &Txt_EmailRep};
+}
+
+SupplierParticulars frm_Recebimento_Proposta::supplierParticulars() const
+{
+    return {Txt_IncEstadual.text(), Txt_Endereco.text(), Txt_CidFrn.text(),  Txt_Estado.text(),
+            Msk_TelFrn.text(),      Msk_FaxFrn.text(),   Txt_Email.text(),   Txt_Banco.text(),
+            Txt_Agencia.text(),     Txt_Conta.text(),    Txt_NomRep.text(),  Txt_RgRep.text(),
+            Txt_OrgaoExp.text(),    Txt_EstadoCivil.text(), Txt_Nacionalidade.text(), Msk_CpfRep.text(),
+            Txt_EmailRep.text()};
 }
 
 } // namespace zelt

@@ -8,8 +8,11 @@
 #include "forms/Grid.h"
 #include "forms/ListControls.h"
 #include "forms/Platform.h"
+#include "output/ItemColumns.h"
+#include "output/SupplierIdentity.h"
+#include "output/SupplierParticulars.h"
 #include "proposal/ProposalHost.h"
-#include "proposal/SupplierIdentity.h"
+#include "proposal/ProposalSession.h"
 #include "quotation/QuotationRecord.h"
 #include <QDate>
 #include <QList>
@@ -19,21 +22,6 @@
 namespace zelt {
 
 class QuotationFile;
-
-// Columns of the item grid and of the all-items grid.
-enum ItemColumn : int {
-    ColKey = 0, ColCode = 1, ColUnit = 2, ColDescription = 3, ColQuantity = 4,
-    ColUnitPrice = 5, ColBrand = 6, ColTotal = 7, ColLot = 8, ColSeq = 9
-};
-
-// The form's variables that its load does not set: they outlive the window, so that a window
-// opened again in the same run finds them as the last one left them.
-struct ProposalFormMemory {
-    int CurrentLot = 0;
-    int Linha_Grid1 = 0;
-    bool FreshCell = false;
-    QDate ProposalValidity;
-};
 
 class frm_Recebimento_Proposta : public QObject, public ChildCommands {
     Q_OBJECT
@@ -45,7 +33,7 @@ public:
     static constexpr int DesignFrame6Height = 4635;
 
     frm_Recebimento_Proposta(ProposalHost& host, Dialogs& dialogs, Platform& platform,
-                             const SupplierIdentity& identity, ProposalFormMemory& memory,
+                             const SupplierIdentity& identity, ProposalSession& session,
                              QObject* parent = nullptr);
     ~frm_Recebimento_Proposta() override;
 
@@ -141,11 +129,13 @@ public:
     QString QuotationPath;     // the chosen file's full path
     int RecordCount = 0;
     QuotationRecord RecordBuffer;
-    int CurrentLot = 0; // a lot number; wider than the 16 bits of old, as quotations grew
     QString AnswerDirectory;
-    QDate ProposalValidity;
-    int Linha_Grid1 = 0; // a row of the item grid, which may hold more than 32767 items
-    bool FreshCell = false;
+    // Kept in the session, so that they outlive the window (wider than the 16 bits of old, as
+    // quotations grew past 32767 items).
+    int& CurrentLot;
+    QDate& ProposalValidity;
+    int& Linha_Grid1;
+    bool& FreshCell;
 
     // ---- Load, layout, working folder
     void Form_Load();
@@ -186,8 +176,9 @@ public:
     void Imprimir() override;
     void ajudar() {}
 
-    // The supplier details fields in the order of the panel's rows.
+    // The supplier details fields in the order of the panel's rows, and what they hold.
     QList<Control*> supplierDetailFields();
+    SupplierParticulars supplierParticulars() const;
 
 signals:
     // The window asks to be closed ("Sai&r").
@@ -219,7 +210,6 @@ private:
     Dialogs& m_dialogs;
     Platform& m_platform;
     const SupplierIdentity& m_identity;
-    ProposalFormMemory& m_memory;
     MenuItem m_arquivo1;
     MenuItem m_arquivo2;
     MenuItem m_arquivo3;

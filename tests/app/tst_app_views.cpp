@@ -6,7 +6,7 @@
 #include "app/widgets/Translations.h"
 #include "forms/widgets/Binding.h"
 #include "proposal/frm_Recebimento_Proposta.h"
-#include "proposal/SupplierIdentity.h"
+#include "output/SupplierIdentity.h"
 #include "support/RecordingChild.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPlatform.h"
@@ -36,8 +36,9 @@ struct Program {
     ScriptedDialogs dialogs;
     ScriptedPlatform platform;
     SupplierIdentity identity;
+    ProposalSession session;
     MDIPrincipal main{dialogs, platform};
-    MDIPrincipalView view{main, dialogs, platform, identity};
+    MDIPrincipalView view{main, dialogs, platform, identity, session};
 
     Program()
     {

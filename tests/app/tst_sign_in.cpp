@@ -1,7 +1,7 @@
 // The sign-in window's logic, driven through its controls and the scripted seams.
 #include "app/FrmExercicio.h"
 #include "app/MDIPrincipal.h"
-#include "proposal/SupplierIdentity.h"
+#include "output/SupplierIdentity.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPlatform.h"
 #include <QSignalSpy>

@@ -39,8 +39,8 @@ struct Window {
     FakeHost host;
     SupplierIdentity identity{QStringLiteral("Papelaria Boa Vista Ltda"), QStringLiteral("1"),
                               QStringLiteral("11.222.333/0001-81")};
-    ProposalFormMemory memory;
-    frm_Recebimento_Proposta form{host, dialogs, platform, identity, memory};
+    ProposalSession session;
+    frm_Recebimento_Proposta form{host, dialogs, platform, identity, session};
     ProposalFormView view{form};
 
     Window()

@@ -125,7 +125,7 @@ public:
 };
 
 // A proposal form with its seams, loaded as the main window loads it. The form is created by
-// load() and can be closed and created again over the same memory.
+// load() and can be closed and created again in the same session.
 class LoadedProposalForm {
 public:
     LoadedProposalForm()
@@ -139,7 +139,7 @@ public:
     frm_Recebimento_Proposta& load()
     {
         m_form.reset();
-        m_form = std::make_unique<frm_Recebimento_Proposta>(host, dialogs, platform, identity, memory);
+        m_form = std::make_unique<frm_Recebimento_Proposta>(host, dialogs, platform, identity, session);
         m_form->Form_Load();
         return *m_form;
     }
@@ -148,11 +148,11 @@ public:
     frm_Recebimento_Proposta& create()
     {
         m_form.reset();
-        m_form = std::make_unique<frm_Recebimento_Proposta>(host, dialogs, platform, identity, memory);
+        m_form = std::make_unique<frm_Recebimento_Proposta>(host, dialogs, platform, identity, session);
         return *m_form;
     }
 
-    // Closes the window; its variables stay in memory.
+    // Closes the window; its variables stay in the session.
     void close() { m_form.reset(); }
 
     frm_Recebimento_Proposta& form()
@@ -173,7 +173,7 @@ public:
     ScriptedDialogs dialogs;
     ScriptedPlatform platform;
     SupplierIdentity identity;
-    ProposalFormMemory memory;
+    ProposalSession session;
 
 private:
     std::unique_ptr<frm_Recebimento_Proposta> m_form; // last: goes before the seams it uses

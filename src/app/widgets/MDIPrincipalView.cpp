@@ -15,8 +15,9 @@
 namespace zelt {
 
 MDIPrincipalView::MDIPrincipalView(MDIPrincipal& main, Dialogs& dialogs, Platform& platform,
-                                   SupplierIdentity& identity, QWidget* parent)
-    : QMainWindow(parent), m_main(main), m_dialogs(dialogs), m_platform(platform), m_identity(identity)
+                                   SupplierIdentity& identity, ProposalSession& session, QWidget* parent)
+    : QMainWindow(parent), m_main(main), m_dialogs(dialogs), m_platform(platform), m_identity(identity),
+      m_session(session)
 {
     setObjectName(main.objectName());
     m_workspace = new QMdiArea(this);
@@ -128,7 +129,7 @@ void MDIPrincipalView::showProposalForm()
         m_workspace->setActiveSubWindow(m_proposal);
         return;
     }
-    auto* form = new frm_Recebimento_Proposta(m_main, m_dialogs, m_platform, m_identity, m_proposalMemory);
+    auto* form = new frm_Recebimento_Proposta(m_main, m_dialogs, m_platform, m_identity, m_session);
     auto* view = new ProposalFormView(*form);
     form->setParent(view);
     m_proposalForm = form;

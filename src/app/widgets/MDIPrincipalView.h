@@ -20,7 +20,7 @@ class MDIPrincipalView : public QMainWindow {
     Q_OBJECT
 public:
     MDIPrincipalView(MDIPrincipal& main, Dialogs& dialogs, Platform& platform, SupplierIdentity& identity,
-                     QWidget* parent = nullptr);
+                     ProposalSession& session, QWidget* parent = nullptr);
     ~MDIPrincipalView() override;
 
     // Loads the main window and the sign-in inside it, and shows it maximised.
@@ -44,13 +44,13 @@ private:
     Dialogs& m_dialogs;
     Platform& m_platform;
     SupplierIdentity& m_identity;
+    ProposalSession& m_session;
     QMdiArea* m_workspace = nullptr;
     QToolBar* m_toolbar = nullptr;
     QMenu* m_mnuMov = nullptr;
     QMdiSubWindow* m_proposal = nullptr;
     frm_Recebimento_Proposta* m_proposalForm = nullptr;
     QMenu* m_proposalMenu = nullptr;
-    ProposalFormMemory m_proposalMemory;
     bool m_activated = false;
 };
 
