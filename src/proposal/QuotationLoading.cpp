@@ -271,17 +271,30 @@ void frm_Recebimento_Proposta::sumLotValues()
     }
 }
 
+// Only the rows whose cells changed since the last run are read again (every row after a
+// load, a clearing or any change of the row count); the others were normalised and counted then.
 void frm_Recebimento_Proposta::RecalcTotals()
 {
     Grid& grid = Grid_DadosArq;
-    AmountSum total;
-    for (int row = 1; row < grid.rows(); ++row) {
-        normaliseZeroPrice(grid, row, TotalPattern);
-        total.add(grid.text(row, ColTotal)); // an empty or unreadable total adds nothing
+    const Grid::ChangedRows changed = grid.takeChangedRows();
+    if (changed.all) {
+        m_itemTotals.reset(grid.rows());
+        for (int row = 1; row < grid.rows(); ++row)
+            countItemRow(row);
+    } else {
+        for (const int row : changed.rows)
+            countItemRow(row);
     }
-    Label_Total.setCaption(total.format(TotalPattern));
+    grid.takeChangedRows(); // the prices just normalised, in rows already counted
+    Label_Total.setCaption(m_itemTotals.format(TotalPattern));
     if (CurrentLot > 0)
         Label_Total_Gasparzinho.setCaption(Label_Total.caption());
+}
+
+void frm_Recebimento_Proposta::countItemRow(int row)
+{
+    normaliseZeroPrice(Grid_DadosArq, row, TotalPattern);
+    m_itemTotals.count(row, Grid_DadosArq.text(row, ColTotal)); // an empty or unreadable total counts nothing
 }
 
 } // namespace zelt
