@@ -24,6 +24,7 @@ void Grid::setRows(int rows)
     const int have = static_cast<int>(m_cells.size());
     if (wanted == have)
         return;
+    recordChangeOfAll();
     const bool tell = m_batchDepth == 0;
     if (wanted > have) {
         if (tell)
@@ -57,6 +58,7 @@ void Grid::setCols(int cols)
     cols = std::max(cols, 0);
     if (cols == m_cols)
         return;
+    recordChangeOfAll();
     if (m_batchDepth == 0)
         beginResetModel();
     m_cols = cols;
@@ -85,12 +87,39 @@ void Grid::setText(int row, int col, const QString& text)
     if (cell == text)
         return;
     cell = text;
+    recordChange(row);
     if (m_batchDepth > 0)
         return;
     if (row == 0)
         emit headerDataChanged(Qt::Horizontal, col, col);
     else
         emit dataChanged(index(row - 1, col), index(row - 1, col), {Qt::DisplayRole});
+}
+
+void Grid::recordChange(int row)
+{
+    if (row < 1 || m_changed.all || m_rowRecorded[row - 1])
+        return;
+    m_rowRecorded[row - 1] = true;
+    m_changed.rows.append(row);
+}
+
+void Grid::recordChangeOfAll()
+{
+    m_changed.all = true;
+    m_changed.rows.clear();
+}
+
+Grid::ChangedRows Grid::takeChangedRows()
+{
+    ChangedRows taken = std::exchange(m_changed, ChangedRows{false, {}});
+    if (taken.all) {
+        m_rowRecorded = QList<bool>(dataRows(), false);
+    } else {
+        for (const int row : taken.rows)
+            m_rowRecorded[row - 1] = false;
+    }
+    return taken;
 }
 
 void Grid::setCurrent(int row, int col)

@@ -51,6 +51,15 @@ public:
 
     void setFocus() { emit focusRequested(); }
 
+    // The data rows whose cells changed since the record was last taken, for the one reader
+    // that keeps something computed from the rows up to date. The record starts over whole
+    // (all) when the columns are set or the row count changes, and before it is first taken.
+    struct ChangedRows {
+        bool all = true;
+        QList<int> rows; // when not all: each changed row once, in the order it first changed
+    };
+    ChangedRows takeChangedRows();
+
     // Many rows added or changed at once: the view is told once, at the end.
     class Batch {
     public:
@@ -79,6 +88,8 @@ private:
     QStringList& rowCells(int row) { return row == 0 ? m_header : m_cells[row - 1]; }
     const QStringList& rowCells(int row) const { return row == 0 ? m_header : m_cells[row - 1]; }
     QStringList emptyRow() const;
+    void recordChange(int row);
+    void recordChangeOfAll();
 
     QString m_label;
     int m_cols;
@@ -93,6 +104,8 @@ private:
     int m_height = 0;
     int m_batchDepth = 0;
     bool m_currentChangedInBatch = false;
+    ChangedRows m_changed;
+    QList<bool> m_rowRecorded; // by data row, from 0; meaningful while not m_changed.all
 };
 
 } // namespace zelt

@@ -3,6 +3,7 @@
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "quotation/Amount.h"
 #include "quotation/Numbers.h"
+#include "quotation/RowTotal.h"
 #include "quotation/TextForms.h"
 #include "quotation/Windows1252.h"
 
@@ -150,10 +151,7 @@ void frm_Recebimento_Proposta::normaliseUnitPrice(int row, bool blanksAreEmpty)
 void frm_Recebimento_Proposta::recomputeRowTotal(int row)
 {
     Grid& grid = Grid_DadosArq;
-    const auto quantity = RegionalNumber(grid.text(row, ColQuantity));
-    const auto price = RegionalNumber(grid.text(row, ColUnitPrice));
-    const double total = quantity && price ? *quantity * *price : 0.0;
-    grid.setText(row, ColTotal, FormatAmount(total, CellPattern));
+    grid.setText(row, ColTotal, RowTotal(grid.text(row, ColQuantity), grid.text(row, ColUnitPrice)));
 }
 
 void frm_Recebimento_Proposta::Grid_DadosArq_LostFocus() { RecalcRows(); }

@@ -4,6 +4,7 @@
 #include "quotation/Amount.h"
 #include "quotation/Numbers.h"
 #include "quotation/QuotationFile.h"
+#include "quotation/RowTotal.h"
 #include "quotation/TextForms.h"
 #include <QFileInfo>
 #include <cmath>
@@ -21,29 +22,14 @@ QString fourDigits(double number)
     return QStringLiteral("%1").arg(static_cast<qint64>(number), 4, 10, QLatin1Char('0'));
 }
 
-// Quantity times unit price, each taken as an amount with four decimals and the product
-// rounded to four decimals (beyond the largest amount, the product of the nearest doubles).
-QString product(const QString& quantityText, const QString& priceText)
-{
-    const auto quantity = Amount::fromRegional(quantityText);
-    const auto price = Amount::fromRegional(priceText);
-    if (quantity && price) {
-        if (const auto total = MultiplyAmounts(*quantity, *price))
-            return FormatAmount(*total, CellPattern);
-    }
-    return FormatAmount(RegionalNumber(quantityText).value_or(0) * RegionalNumber(priceText).value_or(0),
-                        CellPattern);
-}
-
 // The total of an item quotation's row at load: empty when the quantity or the price is blank,
-// the product of the two fields when both cells read as numbers, else "0,0000" (also for a
-// price field that only its cell's "0,0000" made a number).
+// the row total of the two fields when the price cell reads as a number, else "0,0000" (also
+// for a price field that only its cell's "0,0000" made a number).
 QString itemTotalOnLoad(const QString& quantityField, const QString& priceField, const QString& priceCell)
 {
     if (quantityField.isEmpty() || priceField.isEmpty())
         return QString();
-    const bool numbers = isRegionalNumber(quantityField) && isRegionalNumber(priceCell);
-    return numbers ? product(quantityField, priceField) : FormatAmount(Amount(), CellPattern);
+    return isRegionalNumber(priceCell) ? RowTotal(quantityField, priceField) : FormatAmount(Amount(), CellPattern);
 }
 
 // The stored total of a quotation by lots: the field read as a number, or unchanged.
@@ -285,17 +271,30 @@ void frm_Recebimento_Proposta::sumLotValues()
     }
 }
 
+// Only the rows whose cells changed since the last run are read again (every row after a
+// load, a clearing or any change of the row count); the others were normalised and counted then.
 void frm_Recebimento_Proposta::RecalcTotals()
 {
     Grid& grid = Grid_DadosArq;
-    AmountSum total;
-    for (int row = 1; row < grid.rows(); ++row) {
-        normaliseZeroPrice(grid, row, TotalPattern);
-        total.add(grid.text(row, ColTotal)); // an empty or unreadable total adds nothing
+    const Grid::ChangedRows changed = grid.takeChangedRows();
+    if (changed.all) {
+        m_itemTotals.reset(grid.rows());
+        for (int row = 1; row < grid.rows(); ++row)
+            countItemRow(row);
+    } else {
+        for (const int row : changed.rows)
+            countItemRow(row);
     }
-    Label_Total.setCaption(total.format(TotalPattern));
+    grid.takeChangedRows(); // the prices just normalised, in rows already counted
+    Label_Total.setCaption(m_itemTotals.format(TotalPattern));
     if (CurrentLot > 0)
         Label_Total_Gasparzinho.setCaption(Label_Total.caption());
+}
+
+void frm_Recebimento_Proposta::countItemRow(int row)
+{
+    normaliseZeroPrice(Grid_DadosArq, row, TotalPattern);
+    m_itemTotals.count(row, Grid_DadosArq.text(row, ColTotal)); // an empty or unreadable total counts nothing
 }
 
 } // namespace zelt

@@ -13,6 +13,7 @@
 #include "output/SupplierParticulars.h"
 #include "proposal/ProposalHost.h"
 #include "proposal/ProposalSession.h"
+#include "quotation/ColumnSum.h"
 #include "quotation/QuotationRecord.h"
 #include <QDate>
 #include <QList>
@@ -197,6 +198,7 @@ private:
     void showHeaderFrom(const QuotationRecord& record);
     void showClientFrom(const QuotationFile& file, int lastFilled, int lastIdentified);
     void sumLotValues();
+    void countItemRow(int row);
     void settleRow(int row, bool blanksAreEmpty);
     void settleNeighbourOf(int row);
     bool editCurrentCell(int keyAscii);
@@ -216,6 +218,7 @@ private:
     MenuItem m_arquivo5;
     MenuItem m_arquivo6;
     MenuItem m_arquivo7;
+    ColumnSum m_itemTotals; // the row totals of the item grid, as RecalcTotals last counted them
 };
 
 } // namespace zelt

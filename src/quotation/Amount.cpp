@@ -2,9 +2,9 @@
 
 #include "quotation/DecimalText.h"
 
-#include <algorithm>
 #include <charconv>
 #include <limits>
+#include <string>
 #include <system_error>
 
 namespace zelt {
@@ -27,45 +27,57 @@ std::optional<std::int64_t> tenThousandthsOf(const DecimalText& rounded)
     return rounded.negative ? -units : units;
 }
 
-__extension__ typedef __int128 Wide; // a product or a sum of amounts needs more than 64 bits
+__extension__ typedef __int128 Wide; // a sum of amounts needs more than 64 bits
 
-// Sums saturate here, far beyond any amount a quotation can hold.
-constexpr Wide Saturation = Wide(1000000000000000000LL) * Wide(1000000000000000000LL);
+// A sum is held as whole limbs of this many ten-thousandths and a remainder smaller than one.
+// A power of ten, so that the two parts are written one after the other; an amount read from
+// a text counts at most one limb (10^32 reais) either way.
+constexpr Wide Limb = Wide(1000000000000000000LL) * Wide(1000000000000000000LL);
+constexpr std::size_t LimbDigits = 36;
 
-// A count of ten-thousandths as an amount; no value when it is too large for one.
-std::optional<Amount> amountOf(Wide units)
-{
-    constexpr Wide largest = std::numeric_limits<std::int64_t>::max();
-    if (units > largest || units < -largest)
-        return std::nullopt;
-    return Amount::fromUnits(static_cast<std::int64_t>(units));
-}
-
-// The count of ten-thousandths of a number rounded to four decimals, saturated.
+// The count of ten-thousandths of a number rounded to four decimals, at most a limb.
 Wide wideUnitsOf(const DecimalText& rounded)
 {
     Wide units = 0;
     for (const char digit : rounded.integerDigits + rounded.fractionDigits) {
         units = units * 10 + (digit - '0');
-        if (units >= Saturation) {
-            units = Saturation;
+        if (units >= Limb) {
+            units = Limb;
             break;
         }
     }
     return rounded.negative ? -units : units;
 }
 
-DecimalText decimalOfWide(Wide units)
+// The digits of a count that is not negative, with leading zeros up to width.
+std::string digitsOf(Wide magnitude, std::size_t width)
 {
-    DecimalText number;
-    number.negative = units < 0;
-    Wide magnitude = units < 0 ? -units : units;
     std::string digits;
     do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+        digits.push_back(static_cast<char>('0' + static_cast<int>(magnitude % 10)));
         magnitude /= 10;
     } while (magnitude > 0);
-    digits.insert(0, digits.size() < 5 ? 5 - digits.size() : 0, '0');
+    digits.append(digits.size() < width ? width - digits.size() : 0, '0');
+    return {digits.rbegin(), digits.rend()};
+}
+
+// limbs whole limbs and units ten-thousandths, with four decimals.
+DecimalText decimalOfSum(std::int64_t limbs, Wide units)
+{
+    if (limbs > 0 && units < 0) { // both parts take the sign of the whole
+        --limbs;
+        units += Limb;
+    } else if (limbs < 0 && units > 0) {
+        ++limbs;
+        units -= Limb;
+    }
+    const Wide magnitude = units < 0 ? -units : units;
+    const auto wholeLimbs = limbs < 0 ? 0ull - static_cast<unsigned long long>(limbs)
+                                      : static_cast<unsigned long long>(limbs);
+    const std::string digits = limbs == 0 ? digitsOf(magnitude, 5)
+                                          : std::to_string(wholeLimbs) + digitsOf(magnitude, LimbDigits);
+    DecimalText number;
+    number.negative = limbs < 0 || units < 0;
     number.integerDigits = digits.substr(0, digits.size() - 4);
     number.fractionDigits = digits.substr(digits.size() - 4);
     return number;
@@ -73,27 +85,41 @@ DecimalText decimalOfWide(Wide units)
 
 } // namespace
 
-std::optional<Amount> MultiplyAmounts(Amount quantity, Amount price)
-{
-    const Wide product = static_cast<Wide>(quantity.units()) * price.units();
-    const Wide half = product < 0 ? -5000 : 5000;
-    return amountOf((product + half) / 10000);
-}
-
-void AmountSum::add(Amount amount) { m_units = std::clamp<Wide>(m_units + amount.units(), -Saturation, Saturation); }
+void AmountSum::add(Amount amount) { addUnits(amount.units()); }
 
 bool AmountSum::add(const QString& text)
 {
     const std::optional<DecimalText> number = ParseRegionalText(text);
     if (!number)
         return false;
-    m_units = std::clamp<Wide>(m_units + wideUnitsOf(RoundDecimals(*number, 4)), -Saturation, Saturation);
+    addUnits(wideUnitsOf(RoundDecimals(*number, 4)));
     return true;
+}
+
+bool AmountSum::remove(const QString& text)
+{
+    const std::optional<DecimalText> number = ParseRegionalText(text);
+    if (!number)
+        return false;
+    addUnits(-wideUnitsOf(RoundDecimals(*number, 4)));
+    return true;
+}
+
+void AmountSum::addUnits(Wide units)
+{
+    m_units += units;
+    if (m_units >= Limb) {
+        m_units -= Limb;
+        ++m_limbs;
+    } else if (m_units <= -Limb) {
+        m_units += Limb;
+        --m_limbs;
+    }
 }
 
 QString AmountSum::format(const char* pattern) const
 {
-    return FormatDecimal(decimalOfWide(m_units), ParseNumberPattern(pattern));
+    return FormatDecimal(decimalOfSum(m_limbs, m_units), ParseNumberPattern(pattern));
 }
 
 std::optional<QString> FormatRegional(const QString& text, const char* pattern)

@@ -28,21 +28,23 @@ private:
     std::int64_t m_units = 0;
 };
 
-// Quantity times unit price, rounded to four decimals (a half away from zero); no value when
-// the product is too large for an amount.
-std::optional<Amount> MultiplyAmounts(Amount quantity, Amount price);
-
-// The sum of the amounts of any number of rows, exact whatever their count and size.
+// The sum of the amounts of any number of rows, exact whatever their count, in any order; a
+// text beyond 10^32 counts as 10^32 with its sign.
 class AmountSum {
 public:
     void add(Amount amount);
     // Adds the text read as RegionalNumber reads it, rounded to four decimals, also beyond the
     // largest amount; false, and nothing added, when it is not such a number.
     bool add(const QString& text);
+    // Takes back what add(text) added; false, and nothing taken, when it is not such a number.
+    bool remove(const QString& text);
     QString format(const char* pattern) const;
 
 private:
-    __extension__ __int128 m_units = 0;
+    __extension__ void addUnits(__int128 units);
+
+    __extension__ __int128 m_units = 0; // ten-thousandths, less than a limb either way
+    std::int64_t m_limbs = 0;           // whole limbs of 10^36 ten-thousandths
 };
 
 // The text read as RegionalNumber reads it and written in the pattern, exactly whatever its

@@ -1,10 +1,12 @@
 #include "quotation/DecimalText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 namespace zelt {
 
@@ -120,6 +122,31 @@ DecimalText RoundDecimals(DecimalText number, int decimals)
 bool IsZero(const DecimalText& number)
 {
     return allZeros(number.integerDigits) && allZeros(number.fractionDigits);
+}
+
+DecimalText MultiplyDecimals(const DecimalText& left, const DecimalText& right)
+{
+    const std::string a = left.integerDigits + left.fractionDigits;
+    const std::string b = right.integerDigits + right.fractionDigits;
+    // Long multiplication, one digit of the result a position, carried as it goes.
+    std::vector<int> digits(a.size() + b.size(), 0);
+    for (std::size_t i = a.size(); i-- > 0;) {
+        int carry = 0;
+        for (std::size_t j = b.size(); j-- > 0;) {
+            const int sum = digits[i + j + 1] + (a[i] - '0') * (b[j] - '0') + carry;
+            digits[i + j + 1] = sum % 10;
+            carry = sum / 10;
+        }
+        digits[i] += carry;
+    }
+    std::string text(digits.size(), '0');
+    std::transform(digits.begin(), digits.end(), text.begin(), [](int digit) { return static_cast<char>('0' + digit); });
+    const std::size_t decimals = left.fractionDigits.size() + right.fractionDigits.size();
+    DecimalText product;
+    product.negative = left.negative != right.negative;
+    product.integerDigits = text.substr(0, text.size() - decimals);
+    product.fractionDigits = text.substr(text.size() - decimals);
+    return product;
 }
 
 double ToDouble(const DecimalText& number)

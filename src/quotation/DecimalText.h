@@ -29,6 +29,9 @@ DecimalText RoundDecimals(DecimalText number, int decimals);
 
 bool IsZero(const DecimalText& number);
 
+// The exact product: as many decimals as the two numbers have together.
+DecimalText MultiplyDecimals(const DecimalText& left, const DecimalText& right);
+
 // The nearest double; infinite when the digits are too large for one.
 double ToDouble(const DecimalText& number);
 

@@ -1,9 +1,12 @@
 // Typing unit prices and brands into the item grid, settling rows as the supplier moves, the
 // proposal total, and the full-description panel.
+#include "quotation/Amount.h"
+#include "quotation/Numbers.h"
 #include "quotation/Windows1252.h"
 #include "support/GridCells.h"
 #include "support/QuotationFixture.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -59,6 +62,9 @@ public:
 
     QString cell(int row, int col) { return grid().text(row, col); }
 
+    // The supplier opens the same quotation file again.
+    void reopen() { openQuotation(m_files.path(QStringLiteral("itens.LCT"))); }
+
 private:
     QuotationFixture m_files;
 };
@@ -103,6 +109,10 @@ private slots:
     void recalcRowsWithoutDataRows();
     void proposalTotalIsTheSumOfTheRows();
     void rowTotalBeyondTheLargestAmountCounts();
+    void loadedTotalStaysWhenSettled_data();
+    void loadedTotalStaysWhenSettled();
+    void runningTotalEqualsAFullRecount_data();
+    void runningTotalEqualsAFullRecount();
     void codeMovesMakeTheNextKeyReplace();
     void openLotTotalFollowsEveryMove();
     void descriptionPanel_data();
@@ -579,6 +589,120 @@ void PriceEntryTest::rowTotalBeyondTheLargestAmountCounts()
 
     QCOMPARE(w.cell(1, ColTotal), QStringLiteral("999.999.999.000.000,0000"));
     QCOMPARE(w.form().Label_Total.caption(), QStringLiteral("999.999.999.000.001,0000"));
+}
+
+void PriceEntryTest::loadedTotalStaysWhenSettled_data()
+{
+    QTest::addColumn<QString>("quantity"); // as the file holds them
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("3 x 1,5") << "3" << "1,5" << "4,5000";
+    QTest::newRow("thirds") << "3" << "0,3333" << "0,9999";
+    QTest::newRow("decimals beyond four") << "2,00005" << "1,00005" << "2,0003";
+    QTest::newRow("fifteen digits and four decimals") << "1" << "123456789112,3457" << "123.456.789.112,3457";
+    QTest::newRow("price beyond 64 bits") << "3" << "4022089692264449297" << "12.066.269.076.793.347.891,0000";
+    QTest::newRow("zero price") << "12" << "0" << "0,0000";
+}
+
+// A row total read at the load is the one the supplier sees after merely moving through the
+// row, and after the grid settles every row.
+void PriceEntryTest::loadedTotalStaysWhenSettled()
+{
+    QFETCH(QString, quantity);
+    QFETCH(QString, price);
+    QFETCH(QString, total);
+
+    PricedForm w({quantity, "1"}, {price, "1"});
+    QCOMPARE(w.cell(1, ColTotal), total);
+
+    w.moveTo(1, ColUnitPrice);
+    w.moveTo(1, ColBrand); // settles row 1
+    QCOMPARE(w.cell(1, ColTotal), total);
+    w.moveTo(2, ColBrand);
+
+    w.form().Grid_DadosArq_LostFocus();
+    QCOMPARE(w.cell(1, ColTotal), total);
+    QVERIFY(w.dialogs.messages.isEmpty());
+}
+
+void PriceEntryTest::runningTotalEqualsAFullRecount_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("currentLot");
+
+    QTest::newRow("no lot, seed 1") << quint32(1) << 0;
+    QTest::newRow("no lot, seed 2") << quint32(2) << 0;
+    QTest::newRow("lot 3 open, seed 3") << quint32(3) << 3;
+}
+
+// A long mix of moves, typing, cells written by the code (as opening a lot writes them), row
+// counts changed, settling every row, reopening and clearing: after each, the proposal total is
+// the sum of every row total shown and no unit price is left as RecalcTotals would not leave it;
+// at the end, recounting every row from scratch changes nothing.
+void PriceEntryTest::runningTotalEqualsAFullRecount()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, currentLot);
+
+    QStringList quantities;
+    for (int n = 1; n <= 30; ++n)
+        quantities << QStringList{"1", "3", "0,3333", "1.000", "abc", "2,5"}[n % 6];
+    PricedForm w(quantities);
+    frm_Recebimento_Proposta& form = w.form();
+    Grid& grid = w.grid();
+    form.CurrentLot = currentLot;
+    const QStringList prices{"", "abc", "0", "000", "12,5", "1.234,5678", "4022089692264449297", ",", "0,00004"};
+    const QStringList totals{"", "7,0000", "abc", "-3,5000", "99999999999999999999999,9999", "0,0001"};
+    QRandomGenerator random(seed);
+    const auto pick = [&random](const QStringList& texts) { return texts[random.bounded(int(texts.size()))]; };
+
+    for (int step = 0; step < 400; ++step) {
+        const int action = random.bounded(100);
+        const int row = grid.rows() > 1 ? 1 + random.bounded(grid.rows() - 1) : 0;
+        if (action < 40) {
+            w.moveTo(row, ColQuantity + random.bounded(4));
+        } else if (action < 70) {
+            w.type(pick({"7", "12", ",5", "3,25", "\b", "1,2,", "999999999"}));
+            form.RecalcTotals();
+        } else if (action < 85) {
+            grid.setText(row, ColUnitPrice, pick(prices));
+            grid.setText(row, ColTotal, pick(totals));
+            form.RecalcTotals();
+        } else if (action < 92) {
+            grid.setRows(std::max(1, grid.rows() + random.bounded(-4, 5)));
+            form.RecalcTotals();
+        } else if (action < 96) {
+            form.Grid_DadosArq_LostFocus();
+        } else if (action < 98) {
+            w.reopen();
+            form.CurrentLot = currentLot; // as opening the lot again would
+            form.RecalcTotals();
+        } else {
+            form.Cancelar();
+            form.RecalcTotals();
+        }
+
+        AmountSum recount;
+        for (int r = 1; r < grid.rows(); ++r) {
+            recount.add(grid.text(r, ColTotal));
+            const QString price = grid.text(r, ColUnitPrice);
+            const auto amount = Amount::fromRegional(price);
+            QVERIFY2(isRegionalNumber(price) && !(amount && amount->isZero() && price != "0,0000"),
+                     qPrintable(QStringLiteral("step %1, row %2: %3").arg(step).arg(r).arg(price)));
+        }
+        QCOMPARE(form.Label_Total.caption(), recount.format(TotalPattern));
+        if (form.CurrentLot > 0)
+            QCOMPARE(form.Label_Total_Gasparzinho.caption(), form.Label_Total.caption());
+    }
+
+    const QStringList shownPrices = column(grid, ColUnitPrice);
+    const QString shownTotal = form.Label_Total.caption();
+    grid.setRows(grid.rows() + 1); // a new row count: every row is read again
+    grid.setRows(grid.rows() - 1);
+    form.RecalcTotals();
+    QCOMPARE(column(grid, ColUnitPrice), shownPrices);
+    QCOMPARE(form.Label_Total.caption(), shownTotal);
 }
 
 // After the grid settles every row and puts the current cell on the last price, a key typed

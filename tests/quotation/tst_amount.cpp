@@ -20,8 +20,8 @@ private slots:
     void formatAmount();
     void sumsAreExact();
     void sumsBeyondTheLargestAmount();
-    void products_data();
-    void products();
+    void sumsTakeBack_data();
+    void sumsTakeBack();
 };
 
 void TestAmount::fromRegional_data()
@@ -168,29 +168,62 @@ void TestAmount::sumsBeyondTheLargestAmount()
     QCOMPARE(sum.format(CellPattern), QStringLiteral("922.337.203.685.477,5807")); // exact again
 }
 
-void TestAmount::products_data()
+// A long decimal text: digits followed by zeros.
+static QString digitsAndZeros(const QString& digits, int zeros)
 {
-    QTest::addColumn<QString>("quantity");
-    QTest::addColumn<QString>("price");
-    QTest::addColumn<QString>("product"); // empty: too large for an amount
-    QTest::newRow("3 x 1,5") << "3" << "1,5" << "4,5000";
-    QTest::newRow("thirds") << "3" << "0,3333" << "0,9999";
-    QTest::newRow("half a ten-thousandth up") << "0,5" << "0,0001" << "0,0001";
-    QTest::newRow("just under half") << "0,4999" << "0,0001" << "0,0000";
-    QTest::newRow("negative half away from zero") << "-0,5" << "0,0001" << "-0,0001";
-    QTest::newRow("large") << "1.000" << "999.999.999,9999" << "999.999.999.999,9000";
-    QTest::newRow("too large") << "1.000.000" << "999.999.999.999,9999" << "";
+    return digits + QString(zeros, QLatin1Char('0'));
 }
 
-void TestAmount::products()
+void TestAmount::sumsTakeBack_data()
 {
-    QFETCH(QString, quantity);
-    QFETCH(QString, price);
-    QFETCH(QString, product);
-    const auto result = MultiplyAmounts(*Amount::fromRegional(quantity), *Amount::fromRegional(price));
-    QCOMPARE(result.has_value(), !product.isEmpty());
-    if (result)
-        QCOMPARE(FormatAmount(*result, CellPattern), product);
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QString>("sum");
+
+    const QString sixTimes1e31 = digitsAndZeros("6", 31); // far beyond any amount
+    QTest::newRow("take back one of two") << QStringList{"1,5", "2,25"} << QStringList{"1,5"} << "2,2500";
+    QTest::newRow("take back all") << QStringList{"0,1", "0,2", "0,3"} << QStringList{"0,3", "0,1", "0,2"} << "0,0000";
+    QTest::newRow("not numbers take back nothing") << QStringList{"3"} << QStringList{"abc", "", ","} << "3,0000";
+    QTest::newRow("taken back to below zero") << QStringList{"1"} << QStringList{"2,5"} << "-1,5000";
+    QTest::newRow("rounded as added") << QStringList{"0,00005"} << QStringList{"0,00005"} << "0,0000";
+    QTest::newRow("past 10^32 and back")
+        << QStringList{sixTimes1e31, sixTimes1e31, "0,0001"} << QStringList{sixTimes1e31}
+        << "60." + QStringList(10, "000").join('.') + ",0001";
+    QTest::newRow("past 10^32 exactly")
+        << QStringList{sixTimes1e31, sixTimes1e31, "1,5"} << QStringList{}
+        << "120." + QStringList(10, "000").join('.').chopped(1) + "1,5000";
+    QTest::newRow("below -10^32 exactly")
+        << QStringList{"-" + sixTimes1e31, "-" + sixTimes1e31, "0,0001"} << QStringList{}
+        << "-119." + QStringList(10, "999").join('.') + ",9999";
+    QTest::newRow("a text beyond 10^32 counts 10^32")
+        << QStringList{digitsAndZeros("7", 40)} << QStringList{} << "100." + QStringList(10, "000").join('.') + ",0000";
+}
+
+// What a sum takes back is what it added, in any order and at any size, so that a running total
+// kept row by row always equals the total of the rows counted once.
+void TestAmount::sumsTakeBack()
+{
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, removed);
+    QFETCH(QString, sum);
+
+    AmountSum running;
+    for (const QString& text : added)
+        running.add(text);
+    for (const QString& text : removed)
+        running.remove(text);
+    QCOMPARE(running.format(CellPattern), sum);
+
+    // When every text taken back was added: the texts that stay, counted once and backwards.
+    QStringList stays = added;
+    bool allAdded = true;
+    for (const QString& text : removed)
+        allAdded = stays.removeOne(text) && allAdded;
+    AmountSum once;
+    for (auto it = stays.crbegin(); it != stays.crend(); ++it)
+        once.add(*it);
+    if (allAdded)
+        QCOMPARE(once.format(CellPattern), sum);
 }
 
 QTEST_APPLESS_MAIN(TestAmount)
