@@ -7,6 +7,7 @@
 #include "quotation/Numbers.h"
 #include "quotation/QuotationFile.h"
 #include "quotation/QuotationRecord.h"
+#include "quotation/RecordDisplay.h"
 #include "quotation/TaxpayerDocuments.h"
 
 #include <QByteArray>

@@ -1,6 +1,7 @@
 // Writes a few well-formed and slightly broken quotation files into the folder given, as the
 // first inputs of the fuzzers: item and lot quotations, an answer, a version failure, a cut
 // record, an empty file.
+#include "quotation/RecordDisplay.h"
 #include "support/QuotationFixture.h"
 
 #include <QDir>

@@ -4,6 +4,7 @@
 #include "quotation/Amount.h"
 #include "quotation/Numbers.h"
 #include "quotation/QuotationFile.h"
+#include "quotation/RecordDisplay.h"
 #include "quotation/RowTotal.h"
 #include "quotation/TextForms.h"
 #include <QFileInfo>

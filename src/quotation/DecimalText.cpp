@@ -1,5 +1,7 @@
 #include "quotation/DecimalText.h"
 
+#include "quotation/TextForms.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -11,6 +13,8 @@
 namespace zelt {
 
 namespace {
+
+bool isAsciiDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
 
 bool allZeros(const std::string& digits)
 {
@@ -54,6 +58,29 @@ QString integerPart(const std::string& digits, const NumberPattern& pattern)
 }
 
 } // namespace
+
+std::optional<DecimalText> ParseRegionalText(const QString& text)
+{
+    const QString trimmed = TrimBlanks(text);
+    DecimalText number;
+    qsizetype at = 0;
+    if (at < trimmed.size() && (trimmed[at] == QLatin1Char('-') || trimmed[at] == QLatin1Char('+'))) {
+        number.negative = trimmed[at] == QLatin1Char('-');
+        ++at;
+    }
+    for (; at < trimmed.size() && (isAsciiDigit(trimmed[at]) || trimmed[at] == QLatin1Char('.')); ++at) {
+        if (trimmed[at] != QLatin1Char('.'))
+            number.integerDigits += static_cast<char>(trimmed[at].unicode());
+    }
+    if (at < trimmed.size() && trimmed[at] == QLatin1Char(',')) {
+        for (++at; at < trimmed.size() && isAsciiDigit(trimmed[at]); ++at)
+            number.fractionDigits += static_cast<char>(trimmed[at].unicode());
+    }
+    const bool hasDigits = !number.integerDigits.empty() || !number.fractionDigits.empty();
+    if (at != trimmed.size() || !hasDigits)
+        return std::nullopt;
+    return number;
+}
 
 DecimalText DecimalOfDouble(double value)
 {

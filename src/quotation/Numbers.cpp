@@ -41,29 +41,6 @@ double LeadingNumber(const QString& text)
     return ToDouble(number);
 }
 
-std::optional<DecimalText> ParseRegionalText(const QString& text)
-{
-    const QString trimmed = TrimBlanks(text);
-    DecimalText number;
-    qsizetype at = 0;
-    if (at < trimmed.size() && (trimmed[at] == QLatin1Char('-') || trimmed[at] == QLatin1Char('+'))) {
-        number.negative = trimmed[at] == QLatin1Char('-');
-        ++at;
-    }
-    for (; at < trimmed.size() && (isAsciiDigit(trimmed[at]) || trimmed[at] == QLatin1Char('.')); ++at) {
-        if (trimmed[at] != QLatin1Char('.'))
-            number.integerDigits += static_cast<char>(trimmed[at].unicode());
-    }
-    if (at < trimmed.size() && trimmed[at] == QLatin1Char(',')) {
-        for (++at; at < trimmed.size() && isAsciiDigit(trimmed[at]); ++at)
-            number.fractionDigits += static_cast<char>(trimmed[at].unicode());
-    }
-    const bool hasDigits = !number.integerDigits.empty() || !number.fractionDigits.empty();
-    if (at != trimmed.size() || !hasDigits)
-        return std::nullopt;
-    return number;
-}
-
 std::optional<double> RegionalNumber(const QString& text)
 {
     const std::optional<DecimalText> number = ParseRegionalText(text);

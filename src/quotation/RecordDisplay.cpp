@@ -1,5 +1,5 @@
 // The display forms of a quotation record's fields.
-#include "quotation/QuotationRecord.h"
+#include "quotation/RecordDisplay.h"
 
 #include "quotation/Amount.h"
 #include "quotation/DecimalText.h"

@@ -1,5 +1,6 @@
 // The 9620-byte .LCT record: layout, field encoding, trimming and the display forms.
 #include "quotation/QuotationRecord.h"
+#include "quotation/RecordDisplay.h"
 
 #include <QtTest>
 

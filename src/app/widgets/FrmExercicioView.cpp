@@ -1,6 +1,6 @@
 #include "app/widgets/FrmExercicioView.h"
 #include "app/FrmExercicio.h"
-#include "app/widgets/Pictures.h"
+#include "forms/widgets/Pictures.h"
 #include "forms/widgets/Binding.h"
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 #include "app/FrmExercicio.h"
 #include "app/MDIPrincipal.h"
 #include "app/widgets/FrmExercicioView.h"
-#include "app/widgets/Pictures.h"
+#include "forms/widgets/Pictures.h"
 #include "forms/widgets/Binding.h"
 #include "proposal/widgets/ProposalFormView.h"
 #include <QAction>

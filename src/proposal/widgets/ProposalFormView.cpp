@@ -1,9 +1,9 @@
 #include "proposal/widgets/ProposalFormView.h"
-#include "app/widgets/Pictures.h"
+#include "forms/widgets/Pictures.h"
 #include "forms/widgets/Binding.h"
 #include "forms/widgets/GridView.h"
 #include "proposal/frm_Recebimento_Proposta.h"
-#include "proposal/widgets/ListControlViews.h"
+#include "forms/widgets/ListControlViews.h"
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>

@@ -2,7 +2,7 @@
 // the supplier's details.
 #include "forms/widgets/Binding.h"
 #include "proposal/frm_Recebimento_Proposta.h"
-#include "proposal/widgets/ListControlViews.h"
+#include "forms/widgets/ListControlViews.h"
 #include "proposal/widgets/ProposalFormView.h"
 #include <QGroupBox>
 #include <QHBoxLayout>

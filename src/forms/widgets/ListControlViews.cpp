@@ -1,4 +1,4 @@
-#include "proposal/widgets/ListControlViews.h"
+#include "forms/widgets/ListControlViews.h"
 #include "forms/widgets/Binding.h"
 #include <QComboBox>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/widgets/Pictures.h"
+#include "forms/widgets/Pictures.h"
 #include <QApplication>
 #include <QHash>
 #include <QStyle>
