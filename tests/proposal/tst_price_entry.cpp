@@ -1,5 +1,6 @@
 // Typing unit prices and brands into the item grid, settling rows as the supplier moves, the
 // proposal total, and the full-description panel.
+#include "forms/WindowTexts.h"
 #include "quotation/Windows1252.h"
 #include "support/GridCells.h"
 #include "support/QuotationFixture.h"
@@ -233,7 +234,7 @@ void PriceEntryTest::priceSizeLimit()
     QCOMPARE(w.dialogs.messages.size(), refused);
     for (const RecordedMessage& message : w.dialogs.messages) {
         QCOMPARE(message.icon, MessageIcon::Information);
-        QCOMPARE(message.title, QStringLiteral("Atenção"));
+        QCOMPARE(message.title, AttentionTitle);
         QCOMPARE(message.text, SizeExceeded);
         QCOMPARE(message.buttons, MessageButtons::Ok);
     }
@@ -284,7 +285,7 @@ void PriceEntryTest::brandKeys()
     QCOMPARE(w.dialogs.messages.size(), refused);
     for (const RecordedMessage& message : w.dialogs.messages) {
         QCOMPARE(message.icon, MessageIcon::Information);
-        QCOMPARE(message.title, QStringLiteral("Atenção"));
+        QCOMPARE(message.title, AttentionTitle);
         QCOMPARE(message.text, SizeExceeded);
     }
     const int enters = static_cast<int>(keys.count(QLatin1Char('\r')));
