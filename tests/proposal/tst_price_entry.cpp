@@ -3,6 +3,7 @@
 #include "forms/WindowTexts.h"
 #include "quotation/Windows1252.h"
 #include "support/GridCells.h"
+#include "support/GridMoves.h"
 #include "support/QuotationFixture.h"
 
 #include <QSignalSpy>
@@ -37,13 +38,7 @@ public:
 
     Grid& grid() { return form().Grid_DadosArq; }
 
-    // The supplier moves to a cell the way the grid reports it.
-    void moveTo(int row, int col)
-    {
-        grid().setCurrent(row, col);
-        form().Grid_DadosArq_RowColChange();
-        form().Grid_DadosArq_SelChange();
-    }
+    void moveTo(int row, int col) { fixture::moveTo(form(), row, col); }
 
     // Types keys into the current cell; "\b" is backspace. The codes after the handler, one a key.
     QList<int> type(const QString& keys)
