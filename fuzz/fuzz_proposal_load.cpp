@@ -6,6 +6,7 @@
 #include "quotation/Amount.h"
 #include "quotation/Numbers.h"
 #include "quotation/QuotationFile.h"
+#include "support/GridMoves.h"
 #include "support/QuotationFixture.h"
 
 #include <QCoreApplication>
@@ -26,13 +27,6 @@ const QuotationFixture& files()
 {
     static const QuotationFixture fixture;
     return fixture;
-}
-
-void moveTo(frm_Recebimento_Proposta& form, int row, int col)
-{
-    form.Grid_DadosArq.setCurrent(row, col);
-    form.Grid_DadosArq_RowColChange();
-    form.Grid_DadosArq_SelChange();
 }
 
 void type(frm_Recebimento_Proposta& form, const char* keys)

@@ -1,15 +1,10 @@
 #include "app/FrmExercicio.h"
 #include "app/MDIPrincipal.h"
+#include "forms/WindowTexts.h"
 #include "quotation/TaxpayerDocuments.h"
 #include "quotation/TextForms.h"
 
 namespace zelt {
-
-namespace {
-const QString CnpjMask = QStringLiteral("##.###.###/####-##");
-const QString CpfMask = QStringLiteral("###.###.###-##");
-const QString Attention = QStringLiteral("Atenção");
-} // namespace
 
 FrmExercicio::FrmExercicio(MDIPrincipal& main, Dialogs& dialogs, SupplierIdentity& identity, QObject* parent)
     : QObject(parent),
@@ -71,14 +66,14 @@ bool FrmExercicio::checkDocument()
     if (opt_Juridica.value()) {
         if (CheckCGC(msk_CGC.digits()))
             return true;
-        m_dialogs.message(MessageIcon::Information, Attention, QStringLiteral("CNPJ Inválido."));
+        m_dialogs.message(MessageIcon::Information, AttentionTitle, QStringLiteral("CNPJ Inválido."));
         msk_CGC.clear();
         opt_Juridica_Click();
         return false;
     }
     if (CheckCPF(msk_CPF.digits()))
         return true;
-    m_dialogs.message(MessageIcon::Information, Attention, QStringLiteral("CPF Inválido."));
+    m_dialogs.message(MessageIcon::Information, AttentionTitle, QStringLiteral("CPF Inválido."));
     msk_CPF.clear();
     opt_Fisica_Click();
     return false;

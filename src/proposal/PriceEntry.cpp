@@ -1,5 +1,6 @@
 // Typing unit prices and brands into the item grid, settling rows and the proposal total, and
 // the full-description panel.
+#include "forms/WindowTexts.h"
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "quotation/Amount.h"
 #include "quotation/Numbers.h"
@@ -92,7 +93,7 @@ void frm_Recebimento_Proposta::typeBrand(int& keyAscii)
 
 void frm_Recebimento_Proposta::refuseBySize(int& keyAscii)
 {
-    m_dialogs.message(MessageIcon::Information, QStringLiteral("Atenção"),
+    m_dialogs.message(MessageIcon::Information, AttentionTitle,
                       QStringLiteral("Tamanho máximo do campo foi excedido"));
     keyAscii = 0;
     Grid_DadosArq.setFocus();

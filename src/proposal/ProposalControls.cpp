@@ -1,16 +1,14 @@
 // The proposal window's controls in their design state.
+#include "forms/WindowTexts.h"
 #include "proposal/frm_Recebimento_Proposta.h"
 
 namespace zelt {
 
 namespace {
 
-const QString CnpjMask = QStringLiteral("##.###.###/####-##");
-const QString CpfMask = QStringLiteral("###.###.###-##");
 const QString DateMask = QStringLiteral("##/##/####");
 const QString PhoneMask = QStringLiteral("(##) ####-####");
 const QString ProposalData = QStringLiteral("Dados da Proposta para gravar o Arquivo:");
-const QString ProposalTotal = QStringLiteral("Valor Total da Proposta em R$:");
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -51,8 +49,8 @@ frm_Recebimento_Proposta::frm_Recebimento_Proposta(ProposalHost& host, Dialogs& 
       Cmd_CadDados(s("Cmd_CadDados"), s("Informar")),
       Frame6(s("Frame6"), ProposalData),
       Grid_DadosArq(s("Grid_DadosArq"), s("Itens da proposta"), 10),
-      Label3(s("Label3"), ProposalTotal),
-      Label_Total(s("Label_Total"), ProposalTotal),
+      Label3(s("Label3"), ProposalTotalCaption),
+      Label_Total(s("Label_Total"), ProposalTotalCaption),
       Frm_lote(s("Frm_lote"), s("Lotes")),
       Grid_Atualizacao(s("Grid_Atualizacao"), s("Lotes"), 2),
       Label30(s("Label30"), s("Dê um duplo clique sobre o número do lote para consultar  e/ou  atualizar os itens que fazem parte do mesmo.")),
@@ -60,7 +58,7 @@ frm_Recebimento_Proposta::frm_Recebimento_Proposta(ProposalHost& host, Dialogs& 
       Cmd_Voltar(s("Cmd_Voltar"), s("Voltar")),
       Frame9(s("Frame9"), ProposalData),
       Gasparzinho(s("Gasparzinho"), s("Todos os itens"), 10),
-      Label32(s("Label32"), ProposalTotal),
+      Label32(s("Label32"), ProposalTotalCaption),
       Label_Total_Gasparzinho(s("Label_Total_Gasparzinho"), s("Valor Total do Lote")),
       FrameDescricao(s("FrameDescricao"), s("Descrição completa")),
       Label6(s("Label6"), s("Descrição completa")),

@@ -1,5 +1,6 @@
 // The proposal window's load, its layout of the grids, its working folder, the answer folder
 // chooser, its menu and its close.
+#include "forms/WindowTexts.h"
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "quotation/Numbers.h"
 #include <QDir>
@@ -155,7 +156,7 @@ void frm_Recebimento_Proposta::Drive1_Change()
         Dir1.setPath(folder);
         break;
     case Platform::DriveState::Unavailable:
-        m_dialogs.message(MessageIcon::Information, QStringLiteral("Atenção"), QStringLiteral("Partição inválida."));
+        m_dialogs.message(MessageIcon::Information, AttentionTitle, QStringLiteral("Partição inválida."));
         break;
     case Platform::DriveState::Failed:
         break;

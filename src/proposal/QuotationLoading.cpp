@@ -1,5 +1,6 @@
 // Opening a quotation file: recognising its lots, then filling the item grid (an item
 // quotation) or the all-items grid and the lot grid (a quotation by lots).
+#include "forms/WindowTexts.h"
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "quotation/Amount.h"
 #include "quotation/Numbers.h"
@@ -15,8 +16,6 @@
 namespace zelt {
 
 namespace {
-
-const QString Attention = QStringLiteral("Atenção");
 
 QString fourDigits(double number)
 {
@@ -79,7 +78,7 @@ void frm_Recebimento_Proposta::Cmd_LocalizarArq_Click()
     QString error;
     const auto file = QuotationFile::read(*chosen, &error);
     if (!file) {
-        m_dialogs.message(MessageIcon::Information, Attention, error);
+        m_dialogs.message(MessageIcon::Information, AttentionTitle, error);
         return;
     }
     QuotationFileName = name;
@@ -92,7 +91,7 @@ void frm_Recebimento_Proposta::LoadQuotation()
     QString error;
     const auto file = QuotationFile::read(QuotationPath, &error);
     if (!file) {
-        m_dialogs.message(MessageIcon::Information, Attention, error);
+        m_dialogs.message(MessageIcon::Information, AttentionTitle, error);
         return;
     }
     loadFrom(*file);
@@ -212,7 +211,7 @@ void frm_Recebimento_Proposta::loadItemQuotation(const QuotationFile& file)
 {
     Frm_lote.hide();
     Frame6.show();
-    Label3.setCaption(QStringLiteral("Valor Total da Proposta em R$:"));
+    Label3.setCaption(ProposalTotalCaption);
     Msk_DatMovimento.setText(FormatDate(m_platform.today()));
     Grid_DadosArq.setRows(1);
     readItems(file, Grid_DadosArq, false);
@@ -230,7 +229,7 @@ void frm_Recebimento_Proposta::loadLotQuotation(const QuotationFile& file)
     if (!readItems(file, Gasparzinho, true))
         Grid_Atualizacao.setRows(1);
     sumLotValues();
-    m_dialogs.message(MessageIcon::Information, Attention,
+    m_dialogs.message(MessageIcon::Information, AttentionTitle,
                       QStringLiteral("Favor, escolha o lote para que seja carregado os itens."));
 }
 

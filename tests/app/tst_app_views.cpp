@@ -4,9 +4,10 @@
 #include "app/MDIPrincipal.h"
 #include "app/widgets/MDIPrincipalView.h"
 #include "app/widgets/Translations.h"
+#include "forms/WindowTexts.h"
 #include "forms/widgets/Binding.h"
-#include "proposal/frm_Recebimento_Proposta.h"
 #include "output/SupplierIdentity.h"
+#include "proposal/frm_Recebimento_Proposta.h"
 #include "support/RecordingChild.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPlatform.h"
@@ -235,8 +236,8 @@ void AppViewsTest::signInOpensInsideTheWorkspaceWithTheCnpjField()
     QVERIFY(cgc && cpf);
     QVERIFY(cgc->isVisible());
     QVERIFY(!cpf->isVisible());
-    QCOMPARE(cgc->displayText(), QStringLiteral("__.___.___/____-__"));
-    QCOMPARE(cpf->displayText(), QStringLiteral("___.___.___-__"));
+    QCOMPARE(cgc->displayText(), EmptyCnpjText);
+    QCOMPARE(cpf->displayText(), EmptyCpfText);
     QCOMPARE(p.widget<QGroupBox>("Frame6")->title(), QStringLiteral("C.N.P.J."));
     QCOMPARE(p.widget<QGroupBox>("Frame1")->title(), QStringLiteral("Razão Social"));
     QVERIFY(p.widget<QRadioButton>("opt_Juridica")->isChecked());
@@ -311,7 +312,7 @@ void AppViewsTest::clickingCpfShowsTheCpfField()
     QVERIFY(p.widget<QRadioButton>("opt_Fisica")->isChecked());
     QVERIFY(!p.widget<QRadioButton>("opt_Juridica")->isChecked());
     QCOMPARE(p.widget<QGroupBox>("Frame6")->title(), QStringLiteral("C.P.F."));
-    QCOMPARE(cgc->displayText(), QStringLiteral("__.___.___/____-__"));
+    QCOMPARE(cgc->displayText(), EmptyCnpjText);
     QVERIFY(p.signIn()->opt_Fisica.value());
 
     QTest::mouseClick(p.widget<QRadioButton>("opt_Juridica"), Qt::LeftButton);
@@ -376,7 +377,7 @@ void AppViewsTest::refusedDocumentEmptiesTheWidget()
     Program::settle();
 
     QCOMPARE(p.dialogs.texts(), QStringList{QStringLiteral("CNPJ Inválido.")});
-    QCOMPARE(cgc->displayText(), QStringLiteral("__.___.___/____-__"));
+    QCOMPARE(cgc->displayText(), EmptyCnpjText);
     QVERIFY(cgc->isVisible());
     QVERIFY(p.identity.SupplierDocument.isEmpty());
     QVERIFY(!p.subWindowTitled(QStringLiteral("Recebimento de Proposta")));

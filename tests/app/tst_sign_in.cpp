@@ -1,6 +1,7 @@
 // The sign-in window's logic, driven through its controls and the scripted seams.
 #include "app/FrmExercicio.h"
 #include "app/MDIPrincipal.h"
+#include "forms/WindowTexts.h"
 #include "output/SupplierIdentity.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPlatform.h"
@@ -10,9 +11,6 @@
 using namespace zelt;
 
 namespace {
-
-const QString EmptyCnpj = QStringLiteral("__.___.___/____-__");
-const QString EmptyCpf = QStringLiteral("___.___.___-__");
 
 enum class Option { Cnpj, Cpf };
 
@@ -90,8 +88,8 @@ void SignInTest::loadAppliesTheCnpjOption()
 
     form.Form_Load();
 
-    QCOMPARE(form.msk_CGC.text(), EmptyCnpj);
-    QCOMPARE(form.msk_CPF.text(), EmptyCpf);
+    QCOMPARE(form.msk_CGC.text(), EmptyCnpjText);
+    QCOMPARE(form.msk_CPF.text(), EmptyCpfText);
     QVERIFY(form.msk_CGC.visible());
     QVERIFY(!form.msk_CPF.visible());
     QCOMPARE(form.Frame6.caption(), QStringLiteral("C.N.P.J."));
@@ -128,8 +126,8 @@ void SignInTest::choosingAnOptionEmptiesBothFields()
 
     s.choose(chosen);
 
-    QCOMPARE(s.form.msk_CGC.text(), EmptyCnpj);
-    QCOMPARE(s.form.msk_CPF.text(), EmptyCpf);
+    QCOMPARE(s.form.msk_CGC.text(), EmptyCnpjText);
+    QCOMPARE(s.form.msk_CPF.text(), EmptyCpfText);
     const bool cnpj = chosen == Option::Cnpj;
     QCOMPARE(s.form.msk_CGC.visible(), cnpj);
     QCOMPARE(s.form.msk_CPF.visible(), !cnpj);
@@ -151,7 +149,7 @@ void SignInTest::wrongDocumentIsRefused_data()
     const QString cpfMessage = QStringLiteral("CPF Inválido.");
     QTest::newRow("CNPJ, wrong last digit") << Option::Cnpj << QStringLiteral("11.222.333/0001-82") << name << cnpjMessage;
     QTest::newRow("CNPJ, wrong first check digit") << Option::Cnpj << QStringLiteral("11.222.333/0001-91") << name << cnpjMessage;
-    QTest::newRow("CNPJ, nothing typed") << Option::Cnpj << EmptyCnpj << name << cnpjMessage;
+    QTest::newRow("CNPJ, nothing typed") << Option::Cnpj << EmptyCnpjText << name << cnpjMessage;
     QTest::newRow("CNPJ, fourteen zeros") << Option::Cnpj << QStringLiteral("00.000.000/0000-00") << name << cnpjMessage;
     // Unfilled positions are left out of the digits, so a partly typed CNPJ is too short...
     QTest::newRow("CNPJ, partly typed") << Option::Cnpj << QStringLiteral("11.222.333/000_-__") << name << cnpjMessage;
@@ -162,7 +160,7 @@ void SignInTest::wrongDocumentIsRefused_data()
 
     QTest::newRow("CPF, wrong last digit") << Option::Cpf << QStringLiteral("123.456.789-08") << name << cpfMessage;
     QTest::newRow("CPF, wrong first check digit") << Option::Cpf << QStringLiteral("123.456.789-19") << name << cpfMessage;
-    QTest::newRow("CPF, nothing typed") << Option::Cpf << EmptyCpf << name << cpfMessage;
+    QTest::newRow("CPF, nothing typed") << Option::Cpf << EmptyCpfText << name << cpfMessage;
     QTest::newRow("CPF, partly typed") << Option::Cpf << QStringLiteral("123.456.789-0_") << name << cpfMessage;
     QTest::newRow("CPF wrong, name empty") << Option::Cpf << QStringLiteral("111.111.111-12") << QString() << cpfMessage;
 }
@@ -181,14 +179,14 @@ void SignInTest::wrongDocumentIsRefused()
     QCOMPARE(s.dialogs.messages.size(), 1);
     const RecordedMessage& shown = s.dialogs.messages.first();
     QCOMPARE(shown.text, message);
-    QCOMPARE(shown.title, QStringLiteral("Atenção"));
+    QCOMPARE(shown.title, AttentionTitle);
     QCOMPARE(shown.icon, MessageIcon::Information);
     QCOMPARE(shown.buttons, MessageButtons::Ok);
 
     // Both fields empty, the chosen option still applied, the name left as typed.
     const bool cnpj = option == Option::Cnpj;
-    QCOMPARE(s.form.msk_CGC.text(), EmptyCnpj);
-    QCOMPARE(s.form.msk_CPF.text(), EmptyCpf);
+    QCOMPARE(s.form.msk_CGC.text(), EmptyCnpjText);
+    QCOMPARE(s.form.msk_CPF.text(), EmptyCpfText);
     QCOMPARE(s.form.msk_CGC.visible(), cnpj);
     QCOMPARE(s.form.msk_CPF.visible(), !cnpj);
     QCOMPARE(s.form.opt_Juridica.value(), cnpj);

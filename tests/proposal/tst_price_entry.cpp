@@ -1,9 +1,11 @@
 // Typing unit prices and brands into the item grid, settling rows as the supplier moves, the
 // proposal total, and the full-description panel.
+#include "forms/WindowTexts.h"
 #include "quotation/Amount.h"
 #include "quotation/Numbers.h"
 #include "quotation/Windows1252.h"
 #include "support/GridCells.h"
+#include "support/GridMoves.h"
 #include "support/QuotationFixture.h"
 
 #include <QRandomGenerator>
@@ -39,13 +41,7 @@ public:
 
     Grid& grid() { return form().Grid_DadosArq; }
 
-    // The supplier moves to a cell the way the grid reports it.
-    void moveTo(int row, int col)
-    {
-        grid().setCurrent(row, col);
-        form().Grid_DadosArq_RowColChange();
-        form().Grid_DadosArq_SelChange();
-    }
+    void moveTo(int row, int col) { fixture::moveTo(form(), row, col); }
 
     // Types keys into the current cell; "\b" is backspace. The codes after the handler, one a key.
     QList<int> type(const QString& keys)
@@ -243,7 +239,7 @@ void PriceEntryTest::priceSizeLimit()
     QCOMPARE(w.dialogs.messages.size(), refused);
     for (const RecordedMessage& message : w.dialogs.messages) {
         QCOMPARE(message.icon, MessageIcon::Information);
-        QCOMPARE(message.title, QStringLiteral("Atenção"));
+        QCOMPARE(message.title, AttentionTitle);
         QCOMPARE(message.text, SizeExceeded);
         QCOMPARE(message.buttons, MessageButtons::Ok);
     }
@@ -294,7 +290,7 @@ void PriceEntryTest::brandKeys()
     QCOMPARE(w.dialogs.messages.size(), refused);
     for (const RecordedMessage& message : w.dialogs.messages) {
         QCOMPARE(message.icon, MessageIcon::Information);
-        QCOMPARE(message.title, QStringLiteral("Atenção"));
+        QCOMPARE(message.title, AttentionTitle);
         QCOMPARE(message.text, SizeExceeded);
     }
     const int enters = static_cast<int>(keys.count(QLatin1Char('\r')));

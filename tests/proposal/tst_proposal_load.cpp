@@ -1,5 +1,6 @@
 // The proposal window as it opens: toolbar, size, grids, supplier document, working folder,
 // drive chooser, form-level keys, menu, clearing and closing.
+#include "forms/WindowTexts.h"
 #include "support/QuotationFixture.h"
 
 #include <QDir>
@@ -13,8 +14,6 @@ using namespace zelt::fixture;
 
 namespace {
 
-const QString EmptyCnpj = QStringLiteral("__.___.___/____-__");
-const QString EmptyCpf = QStringLiteral("___.___.___-__");
 const QString EmptyDate = QStringLiteral("__/__/____");
 
 struct Size {
@@ -178,7 +177,7 @@ void ProposalLoadTest::controlsShownAtLoad()
     QCOMPARE(found->visible(), shown);
 
     // The fields start empty.
-    QCOMPARE(form.Msk_CnpjCliente.text(), EmptyCnpj);
+    QCOMPARE(form.Msk_CnpjCliente.text(), EmptyCnpjText);
     QCOMPARE(form.Msk_DatMovimento.text(), EmptyDate);
     QCOMPARE(form.Msk_VldProp.text(), EmptyDate);
     QVERIFY(form.Txt_PrsLct.text().isEmpty());
@@ -276,8 +275,8 @@ void ProposalLoadTest::supplierDocument()
 
     QCOMPARE(form.Opt_Cpf.value(), cpf);
     QCOMPARE(form.Opt_Cnpj.value(), !cpf);
-    QCOMPARE(form.Msk_CpfFrn.text(), cpf ? document : EmptyCpf);
-    QCOMPARE(form.Msk_CnpjFrn.text(), cpf ? EmptyCnpj : document);
+    QCOMPARE(form.Msk_CpfFrn.text(), cpf ? document : EmptyCpfText);
+    QCOMPARE(form.Msk_CnpjFrn.text(), cpf ? EmptyCnpjText : document);
     QCOMPARE(form.Msk_CpfFrn.enabled(), cpf);
     QCOMPARE(form.Msk_CnpjFrn.enabled(), !cpf);
     QVERIFY(!form.Frame3.enabled());
@@ -370,7 +369,7 @@ void ProposalLoadTest::driveChange()
     if (message) {
         const RecordedMessage& shown = w.dialogs.messages.first();
         QCOMPARE(shown.icon, MessageIcon::Information);
-        QCOMPARE(shown.title, QStringLiteral("Atenção"));
+        QCOMPARE(shown.title, AttentionTitle);
         QCOMPARE(shown.text, QStringLiteral("Partição inválida."));
         QCOMPARE(shown.buttons, MessageButtons::Ok);
     }
@@ -481,7 +480,7 @@ void ProposalLoadTest::menuCancelarClears()
     form.Arquivo_Click(3);
 
     QCOMPARE(form.Grid_DadosArq.rows(), 1);
-    QCOMPARE(form.Msk_CnpjCliente.text(), EmptyCnpj);
+    QCOMPARE(form.Msk_CnpjCliente.text(), EmptyCnpjText);
     QVERIFY(form.Txt_Nome.text().isEmpty());
     QCOMPARE(unload.count(), 0);
 
@@ -536,7 +535,7 @@ void ProposalLoadTest::cancelar()
 
     form.Cancelar();
 
-    QCOMPARE(form.Msk_CnpjCliente.text(), EmptyCnpj);
+    QCOMPARE(form.Msk_CnpjCliente.text(), EmptyCnpjText);
     QVERIFY(form.Txt_PrsLct.text().isEmpty());
     QCOMPARE(form.Msk_DatMovimento.text(), EmptyDate);
     QCOMPARE(form.Grid_DadosArq.rows(), 1);

@@ -1,5 +1,6 @@
 // Opening a quotation file in the proposal form: the file dialog, the item and all-items grids,
 // lots and their values, the header fields, version failures, bad files and the proposal total.
+#include "forms/WindowTexts.h"
 #include "support/GridCells.h"
 #include "support/QuotationFixture.h"
 
@@ -15,7 +16,6 @@ using namespace zelt::fixture;
 
 namespace {
 
-const QString Attention = QStringLiteral("Atenção");
 const QString EmptyDate = QStringLiteral("__/__/____");
 const QString Key = QStringLiteral("123456780001950001232014"); // the first 24 characters of the identification
 const QString ChooseLot = QStringLiteral("Favor, escolha o lote para que seja carregado os itens.");
@@ -74,7 +74,7 @@ QStringList shown(const ScriptedDialogs& dialogs)
 }
 
 const QString VersionMessage = QStringLiteral("info|Importante|") + VersionText;
-const QString LotMessage = QStringLiteral("info|") + Attention + QLatin1Char('|') + ChooseLot;
+const QString LotMessage = QStringLiteral("info|") + AttentionTitle + QLatin1Char('|') + ChooseLot;
 
 } // namespace
 
@@ -213,7 +213,7 @@ void QuotationLoadingTest::itemRowHoldsTheRecord()
     QVERIFY(grid.text(1, ColLot).isEmpty());
     QCOMPARE(grid.text(1, ColSeq), QStringLiteral("1"));
     QCOMPARE(form.Label_Total.caption(), QStringLiteral("500,0000"));
-    QCOMPARE(form.Label3.caption(), QStringLiteral("Valor Total da Proposta em R$:"));
+    QCOMPARE(form.Label3.caption(), ProposalTotalCaption);
     QVERIFY(form.Frame6.visible());
     QVERIFY(!form.Frm_lote.visible());
     QCOMPARE(form.CurrentLot, 0);
@@ -485,7 +485,7 @@ void QuotationLoadingTest::lotDetection()
         QCOMPARE(shown(w.dialogs), QStringList{LotMessage});
         QCOMPARE(w.dialogs.messages.first().buttons, MessageButtons::Ok);
     } else {
-        QCOMPARE(form.Label3.caption(), QStringLiteral("Valor Total da Proposta em R$:"));
+        QCOMPARE(form.Label3.caption(), ProposalTotalCaption);
         QCOMPARE(form.Gasparzinho.rows(), 1);
         QCOMPARE(form.Grid_Atualizacao.rows(), 1);
         const Grid& grid = form.Grid_DadosArq;

@@ -1,4 +1,5 @@
 // Blanks, masked fields and dates.
+#include "forms/WindowTexts.h"
 #include "quotation/TextForms.h"
 
 #include <QtTest>
@@ -6,8 +7,6 @@
 using namespace zelt;
 
 namespace {
-const QString CnpjMask = QStringLiteral("##.###.###/####-##");
-const QString CpfMask = QStringLiteral("###.###.###-##");
 const QString DateMask = QStringLiteral("##/##/####");
 } // namespace
 
@@ -49,8 +48,8 @@ void TestTextForms::emptyMaskText_data()
 {
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("empty");
-    QTest::newRow("CNPJ") << CnpjMask << "__.___.___/____-__";
-    QTest::newRow("CPF") << CpfMask << "___.___.___-__";
+    QTest::newRow("CNPJ") << CnpjMask << EmptyCnpjText;
+    QTest::newRow("CPF") << CpfMask << EmptyCpfText;
     QTest::newRow("date") << DateMask << "__/__/____";
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// Dialogs for tests: every message is recorded, answers and chosen files come from queues.
+// Dialogs for tests: every message is recorded, answers and chosen files come from queues. A
+// question (a box with more than OK) that no test scripted an answer for fails the test.
 #include "forms/Dialogs.h"
 #include <QList>
 #include <QQueue>
+#include <QTest>
 
 namespace zelt {
 
@@ -20,7 +22,9 @@ public:
         messages.append({icon, title.isEmpty() ? QString::fromLatin1(ApplicationTitle) : title, text, buttons});
         if (!answers.isEmpty())
             return answers.dequeue();
-        return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
+        if (buttons != MessageButtons::Ok)
+            return unscripted(text);
+        return Answer::Ok;
     }
 
     std::optional<QString> openFile(const QString& title, const QString& startFolder,
@@ -48,9 +52,20 @@ public:
     };
 
     QList<RecordedMessage> messages;
+    // The answers to the questions, in order; a question asked when none is left fails the test.
     QQueue<Answer> answers;
     QList<FileDialog> fileDialogs;
     QQueue<std::optional<QString>> chosenFiles;
+
+private:
+    // The failure is recorded and the test runs on, so the question gets the answer that
+    // changes nothing.
+    static Answer unscripted(const QString& question)
+    {
+        const QByteArray failure = "a question that the test did not script: " + question.toUtf8();
+        QTest::qFail(failure.constData(), __FILE__, __LINE__);
+        return Answer::Cancel;
+    }
 };
 
 } // namespace zelt

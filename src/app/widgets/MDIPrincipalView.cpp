@@ -46,8 +46,10 @@ MDIPrincipalView::~MDIPrincipalView()
     // The child windows go with this one: nothing of theirs reaches the half-destroyed window.
     disconnect(m_workspace, nullptr, this, nullptr);
     m_workspace->removeEventFilter(this);
-    if (m_proposal)
+    if (m_proposal) {
         m_proposal->removeEventFilter(this);
+        disconnect(m_proposal, nullptr, this, nullptr);
+    }
 }
 
 void MDIPrincipalView::buildToolbar()

@@ -1,0 +1,19 @@
+#pragma once
+// Texts that more than one window shows, named once so that they stay alike everywhere.
+#include <QString>
+
+namespace zelt {
+
+// The title of the program's warning boxes.
+inline const QString AttentionTitle = QStringLiteral("Atenção");
+
+// The masks of the taxpayer documents, and how their fields read while empty.
+inline const QString CnpjMask = QStringLiteral("##.###.###/####-##");
+inline const QString CpfMask = QStringLiteral("###.###.###-##");
+inline const QString EmptyCnpjText = QStringLiteral("__.___.___/____-__");
+inline const QString EmptyCpfText = QStringLiteral("___.___.___-__");
+
+// The caption beside the proposal's total.
+inline const QString ProposalTotalCaption = QStringLiteral("Valor Total da Proposta em R$:");
+
+} // namespace zelt
