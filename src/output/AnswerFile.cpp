@@ -30,22 +30,31 @@ QString failureMessage(const AnswerReport& report, const QString& folder)
         .arg(report.fileName, folder, reason);
 }
 
+// Records are handed to the file in runs of this many, so that a large answer takes few writes.
+constexpr int RecordsPerWrite = 64;
+
 // Writes every row's record into file; false at the first write that fails.
 bool writeRecords(QSaveFile& file, const AnswerInput& input, AnswerReport& report)
 {
     const bool legalEntity = IsLegalEntity(input.supplier);
     const QString digits = DigitsOf(input.supplier.SupplierDocument);
     QuotationRecord record = input.recordBuffer;
+    QByteArray run;
+    run.reserve(qsizetype(RecordsPerWrite) * RecordLength);
     report.unitPrices.reserve(input.rows.size());
     for (const QStringList& row : input.rows) {
         const QString unitPrice = AnswerUnitPrice(input.layout, row.value(ColUnitPrice));
         SetAnswerFields(record, input.layout, row,
                         AnswerIdentificationOfKey(row.value(ColKey), legalEntity, digits), unitPrice);
-        if (file.write(record.data(), RecordLength) != RecordLength)
-            return false;
+        run.append(record.data(), RecordLength);
         report.unitPrices << unitPrice;
+        if (run.size() == qsizetype(RecordsPerWrite) * RecordLength) {
+            if (file.write(run) != run.size())
+                return false;
+            run.resize(0);
+        }
     }
-    return true;
+    return file.write(run) == run.size();
 }
 
 } // namespace
