@@ -290,8 +290,12 @@ void AnswerWritingTest::itemAnswer()
     Scene scene;
     scene.open(itemQuotation());
     frm_Recebimento_Proposta& form = scene.form();
+    form.Grid_DadosArq.setText(1, ColUnitPrice, QStringLiteral("1234,5")); // typed, not yet settled
     const QList<QStringList> rows = cellsOf(form.Grid_DadosArq).mid(1);
     QCOMPARE(rows[1][ColUnitPrice], QStringLiteral("0,0000")); // normalised by the load
+    QList<QStringList> shownPrices; // the unit prices each time the view is told of the grid anew
+    QObject::connect(&form.Grid_DadosArq, &Grid::modelReset, &form.Grid_DadosArq,
+                     [&] { shownPrices << column(form.Grid_DadosArq, ColUnitPrice); });
 
     form.WriteItemAnswer();
 
@@ -311,6 +315,7 @@ void AnswerWritingTest::itemAnswer()
     const QByteArray file = readAll(scene.answerPath());
     QCOMPARE(file.size(), 3 * RecordBytes);
     const QStringList prices{"1.234,5000", "0,0000", "10,1234"};
+    QVERIFY(shownPrices.contains(prices)); // the grid showed the prices written before it was emptied
     for (int n = 1; n <= 3; ++n) {
         const QStringList& cells = rows[n - 1];
         QCOMPARE(identificationOf(file, n), Key + QStringLiteral("1" "11222333000181"));
@@ -333,6 +338,9 @@ void AnswerWritingTest::lotAnswer()
     frm_Recebimento_Proposta& form = scene.form();
     const QList<QStringList> rows = cellsOf(form.Gasparzinho).mid(1);
     const QString name = QStringLiteral("012345678902014000123.LCT");
+    QList<QStringList> shownPrices;
+    QObject::connect(&form.Gasparzinho, &Grid::modelReset, &form.Gasparzinho,
+                     [&] { shownPrices << column(form.Gasparzinho, ColUnitPrice); });
 
     form.WriteLotAnswer();
 
@@ -347,6 +355,7 @@ void AnswerWritingTest::lotAnswer()
     const QByteArray file = readAll(QDir(scene.folder()).filePath(name));
     QCOMPARE(file.size(), 3 * RecordBytes);
     const QStringList prices{"1.234,568", "0,000", "2,000"};
+    QVERIFY(shownPrices.contains(prices));
     for (int n = 1; n <= 3; ++n) {
         const QStringList& cells = rows[n - 1];
         QCOMPARE(identificationOf(file, n), Key + QStringLiteral("0" "01234567890" "   "));
