@@ -8,6 +8,7 @@
 #include "forms/Grid.h"
 #include "forms/ListControls.h"
 #include "forms/Platform.h"
+#include "output/AnswerRecord.h"
 #include "output/ItemColumns.h"
 #include "output/SupplierIdentity.h"
 #include "output/SupplierParticulars.h"
@@ -169,6 +170,11 @@ public:
     void Opt_Cnpj_Click();
     void Opt_Cpf_Click();
 
+    // ---- The answer file
+    void WriteItemAnswer();
+    void WriteLotAnswer();
+    bool HasValuedLot() const;
+
     // ---- Commands of the main window's toolbar and of the menu
     void Salvar() override;
     void Excluir() override {}
@@ -207,6 +213,9 @@ private:
     void typeUnitPrice(int& keyAscii);
     void typeBrand(int& keyAscii);
     void refuseBySize(int& keyAscii);
+    bool checkSupplierDocument();
+    SupplierIdentity supplierOnForm() const;
+    void writeAnswer(Grid& source, AnswerLayout layout);
 
     ProposalHost& m_host;
     Dialogs& m_dialogs;

@@ -68,8 +68,12 @@ QString UnitPriceDisplay(const QString& trimmedUnitPrice)
 QString AnswerIdentification(const QString& quotationIdentification, bool legalEntity,
                              const QString& documentDigits)
 {
-    return TrimBlanks(quotationIdentification).left(24)
-           + (legalEntity ? QLatin1Char('1') : QLatin1Char('0'))
+    return AnswerIdentificationOfKey(TrimBlanks(quotationIdentification), legalEntity, documentDigits);
+}
+
+QString AnswerIdentificationOfKey(const QString& key, bool legalEntity, const QString& documentDigits)
+{
+    return key.left(24) + (legalEntity ? QLatin1Char('1') : QLatin1Char('0'))
            + zeroFilledDigits(documentDigits, legalEntity ? 14 : 11);
 }
 

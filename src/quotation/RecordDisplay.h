@@ -21,5 +21,9 @@ QString UnitPriceDisplay(const QString& trimmedUnitPrice);
 // with 14 (CNPJ) or 11 (CPF) digits and leading zeros.
 QString AnswerIdentification(const QString& quotationIdentification, bool legalEntity,
                              const QString& documentDigits);
+// The same from the key an item row keeps (the first 24 characters of the trimmed
+// identification, taken at load): its first 24 characters as they stand, not trimmed again, so
+// a blank inside the key keeps its place.
+QString AnswerIdentificationOfKey(const QString& key, bool legalEntity, const QString& documentDigits);
 
 } // namespace zelt

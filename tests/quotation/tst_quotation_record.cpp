@@ -45,6 +45,8 @@ private slots:
     void answerIdentification_data();
     void answerIdentification();
     void answerIdentificationInTheRecord();
+    void answerIdentificationOfKey_data();
+    void answerIdentificationOfKey();
 };
 
 void TestQuotationRecord::newRecordIsBlank()
@@ -341,6 +343,30 @@ void TestQuotationRecord::answerIdentificationInTheRecord()
                                          QStringLiteral("01234567890")));
     QCOMPARE(QByteArray(record.data(), 39), QByteArray("1234567800019500012320140" "01234567890   "));
     QCOMPARE(QByteArray(record.data() + 39, 4), QByteArray("ITEM"));
+}
+
+void TestQuotationRecord::answerIdentificationOfKey_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("legalEntity");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole key") << "123456780001950001232014" << true << "123456780001950001232014" "1" "11222333000181";
+    QTest::newRow("a blank at the key's end stays") << "12345678000195000123201 " << false
+                                                    << "12345678000195000123201 " "0" "12345678909";
+    QTest::newRow("a leading blank stays") << " 23456780001950001232014" << false
+                                           << " 23456780001950001232014" "0" "12345678909";
+    QTest::newRow("short key: the kind follows it") << "1234" << true << "1234" "1" "11222333000181";
+    QTest::newRow("longer key cut at 24") << "123456780001950001232014" "9XYZ" << true
+                                          << "123456780001950001232014" "1" "11222333000181";
+}
+
+void TestQuotationRecord::answerIdentificationOfKey()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, legalEntity);
+    QFETCH(QString, expected);
+    const QString document = legalEntity ? QStringLiteral("11222333000181") : QStringLiteral("12345678909");
+    QCOMPARE(AnswerIdentificationOfKey(key, legalEntity, document), expected);
 }
 
 QTEST_APPLESS_MAIN(TestQuotationRecord)
