@@ -139,6 +139,7 @@ private slots:
     void doubleClickWithoutALot_data();
     void doubleClickWithoutALot();
     void quotationGoneBeforeTheLotOpens();
+    void currentLotLastsUntilTheNextLoad();
 };
 
 void LotsTest::openingALot_data()
@@ -552,6 +553,26 @@ void LotsTest::quotationGoneBeforeTheLotOpens()
     QCOMPARE(w.items().rows(), 1);
     QCOMPARE(LotForm::prices(w.all()), storedBefore);
     QCOMPARE(column(w.lots(), 1), (QStringList{"1,0000", "1,0000"}));
+}
+
+void LotsTest::currentLotLastsUntilTheNextLoad()
+{
+    LotForm w(lotItems({"1|1|||", "2|1|||", "3|1|||"}));
+    QCOMPARE(w.form().CurrentLot, 0);
+
+    w.open(3);
+    w.back();
+    QCOMPARE(w.form().CurrentLot, 3);
+    QCOMPARE(w.panels(), LotListShown);
+    w.open(2);
+    QCOMPARE(w.form().CurrentLot, 2);
+    QCOMPARE(w.form().Label29.caption(), QStringLiteral("0002"));
+
+    // Opening a file while the lot is open ends the lot work.
+    w.w.openQuotation(w.path);
+    QCOMPARE(w.form().CurrentLot, 0);
+    QCOMPARE(w.panels(), LotListShown);
+    QCOMPARE(w.items().rows(), 1);
 }
 
 QTEST_GUILESS_MAIN(LotsTest)
