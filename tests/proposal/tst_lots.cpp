@@ -491,7 +491,9 @@ void LotsTest::recordBufferAfterOpeningALot()
 
     w.open(lotRow);
 
+    // The record whole, as a reading record by record leaves it.
     const QuotationRecord& buffer = w.form().RecordBuffer;
+    QCOMPARE(QByteArray(buffer.data(), RecordLength), QByteArray(record(items[inBuffer - 1]).data(), RecordLength));
     QCOMPARE(buffer.trimmed(Field::ItemCode), QStringLiteral("I%1").arg(inBuffer));
     QCOMPARE(buffer.trimmed(Field::ClientName), QStringLiteral("Prefeitura %1").arg(inBuffer));
     QCOMPARE(buffer.hasCurrentVersion(), inBuffer != unmarked);
