@@ -115,34 +115,41 @@ BENCHMARK_CAPTURE(OpenAndReturn, 20000, &g_small)->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(ReadAndDecode, 40000, &g_large)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(OpenAndReturn, 40000, &g_large)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The console report, and the real time of each run kept for the ratios.
+// The console report, and the real and CPU time of each run kept for the ratios (the CPU time
+// is the steadier of the two on a machine busy with other work).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            times[QString::fromStdString(run.run_name.function_name)] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            const QString name = QString::fromStdString(run.run_name.function_name);
+            real[name] = run.GetAdjustedRealTime();
+            cpu[name] = run.GetAdjustedCPUTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void printRatios() const
     {
-        const double small = ratio(QStringLiteral("OpenAndReturn/20000"), QStringLiteral("ReadAndDecode/20000"));
-        const double large = ratio(QStringLiteral("OpenAndReturn/40000"), QStringLiteral("ReadAndDecode/40000"));
-        const double growth = ratio(QStringLiteral("OpenAndReturn/40000"), QStringLiteral("OpenAndReturn/20000"));
-        std::printf("open and return / read and decode: %.2f (lot of 10000 in 20000), %.2f (lot of 20000 in 40000)\n",
-                    small, large);
-        std::printf("lot twice as big / lot: %.2f\n", growth);
+        for (const auto& [kind, times] : {std::pair{"real", &real}, std::pair{"CPU", &cpu}}) {
+            const double small = ratio(*times, QStringLiteral("OpenAndReturn/20000"), QStringLiteral("ReadAndDecode/20000"));
+            const double large = ratio(*times, QStringLiteral("OpenAndReturn/40000"), QStringLiteral("ReadAndDecode/40000"));
+            const double growth = ratio(*times, QStringLiteral("OpenAndReturn/40000"), QStringLiteral("OpenAndReturn/20000"));
+            std::printf("%s time: open and return / read and decode %.2f (lot of 10000 in 20000), %.2f (lot of 20000 "
+                        "in 40000); lot twice as big / lot %.2f\n",
+                        kind, small, large, growth);
+        }
     }
 
 private:
-    double ratio(const QString& numerator, const QString& denominator) const
+    static double ratio(const QMap<QString, double>& times, const QString& numerator, const QString& denominator)
     {
         const double below = times.value(denominator);
         return below > 0 ? times.value(numerator) / below : 0;
     }
 
-    QMap<QString, double> times;
+    QMap<QString, double> real;
+    QMap<QString, double> cpu;
 };
 
 } // namespace
