@@ -2,6 +2,7 @@
 // quotation by lots, after the supplier's document and the rows have passed their checks.
 #include "output/AnswerDocument.h"
 #include "output/AnswerFile.h"
+#include "forms/WindowTexts.h"
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "quotation/Amount.h"
 
@@ -9,7 +10,6 @@ namespace zelt {
 
 namespace {
 
-const QString Attention = QStringLiteral("Atenção");
 const QString NoItem = QStringLiteral("É necessário que tenha pelo menos um item informado no grid para a emissão do arquivo.");
 
 // The data rows of a grid, each as its cells in column order.
@@ -34,7 +34,7 @@ void frm_Recebimento_Proposta::WriteItemAnswer()
     if (!checkSupplierDocument())
         return;
     if (Grid_DadosArq.dataRows() == 0) {
-        m_dialogs.message(MessageIcon::Information, Attention, NoItem);
+        m_dialogs.message(MessageIcon::Information, AttentionTitle, NoItem);
         return;
     }
     writeAnswer(Grid_DadosArq, AnswerLayout::Items);
@@ -45,12 +45,12 @@ void frm_Recebimento_Proposta::WriteLotAnswer()
     if (!checkSupplierDocument())
         return;
     if (Grid_Atualizacao.dataRows() == 0) {
-        m_dialogs.message(MessageIcon::Information, Attention, NoItem);
+        m_dialogs.message(MessageIcon::Information, AttentionTitle, NoItem);
         Grid_Atualizacao.setFocus();
         return;
     }
     if (!HasValuedLot()) {
-        m_dialogs.message(MessageIcon::Information, Attention,
+        m_dialogs.message(MessageIcon::Information, AttentionTitle,
                           QStringLiteral("É necessário que tenha pelo menos um valor informado no lote para a emissão do arquivo."));
         return;
     }
@@ -80,7 +80,7 @@ bool frm_Recebimento_Proposta::checkSupplierDocument()
         refusal = InvalidDocumentMessage(legalEntity);
     if (refusal.isEmpty())
         return true;
-    m_dialogs.message(MessageIcon::Information, Attention, refusal);
+    m_dialogs.message(MessageIcon::Information, AttentionTitle, refusal);
     field.setFocus();
     return false;
 }
@@ -112,7 +112,7 @@ void frm_Recebimento_Proposta::writeAnswer(Grid& source, AnswerLayout layout)
             source.setText(row, ColUnitPrice, report.unitPrices.value(row - 1));
     }
     source.setRows(1);
-    m_dialogs.message(MessageIcon::Information, Attention,
+    m_dialogs.message(MessageIcon::Information, AttentionTitle,
                       QStringLiteral("Arquivo gerado com sucesso.\n%1\nDiretorio:\n%2").arg(report.fileName, AnswerDirectory));
     Cancelar();
 }

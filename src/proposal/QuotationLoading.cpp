@@ -2,6 +2,7 @@
 // quotation) or the all-items grid and the lot grid (a quotation by lots).
 #include "forms/WindowTexts.h"
 #include "proposal/frm_Recebimento_Proposta.h"
+#include "proposal/LotDisplay.h"
 #include "quotation/Amount.h"
 #include "quotation/Numbers.h"
 #include "quotation/QuotationFile.h"
@@ -17,10 +18,6 @@ namespace zelt {
 
 namespace {
 
-QString fourDigits(double number)
-{
-    return QStringLiteral("%1").arg(static_cast<qint64>(number), 4, 10, QLatin1Char('0'));
-}
 
 // The total of an item quotation's row at load: empty when the quantity or the price is blank,
 // the row total of the two fields when the price cell reads as a number, else "0,0000" (also
@@ -53,14 +50,14 @@ void normaliseZeroPrice(Grid& grid, int row, const char* pattern)
         grid.setText(row, ColUnitPrice, FormatAmount(Amount(), pattern));
 }
 
-void showVersionFailure(Dialogs& dialogs)
-{
-    dialogs.message(MessageIcon::Information, QStringLiteral("Importante"),
-                    QStringLiteral("Favor solicitar que seu cliente atualize o sistema de gerar Proposta!\n"
-                                   " A versao esta incompativel! Obrigado!"));
-}
-
 } // namespace
+
+void frm_Recebimento_Proposta::showVersionFailure()
+{
+    m_dialogs.message(MessageIcon::Information, QStringLiteral("Importante"),
+                      QStringLiteral("Favor solicitar que seu cliente atualize o sistema de gerar Proposta!\n"
+                                     " A versao esta incompativel! Obrigado!"));
+}
 
 void frm_Recebimento_Proposta::Cmd_LocalizarArq_Click()
 {
@@ -99,6 +96,7 @@ void frm_Recebimento_Proposta::LoadQuotation()
 
 void frm_Recebimento_Proposta::loadFrom(const QuotationFile& file)
 {
+    m_lotItems.clear();
     if (detectLots(file))
         loadLotQuotation(file);
     else
@@ -123,13 +121,13 @@ bool frm_Recebimento_Proposta::detectLots(const QuotationFile& file)
             continue;
         Cmb_lote.setEnabled(true);
         expected = lot + 1;
-        Cmb_lote.addItem(fourDigits(lot));
+        Cmb_lote.addItem(LotDisplay(static_cast<qint64>(lot)));
         if (file.identificationPresent(n)) {
             file.readRecord(n, RecordBuffer);
             showHeaderFrom(RecordBuffer);
             const int row = Grid_Atualizacao.rows();
             Grid_Atualizacao.addRow();
-            Grid_Atualizacao.setText(row, 0, fourDigits(lot));
+            Grid_Atualizacao.setText(row, 0, LotDisplay(static_cast<qint64>(lot)));
             Grid_Atualizacao.setText(row, 1, FormatAmount(Amount(), CellPattern));
         }
         byLots = true;
@@ -158,21 +156,27 @@ void frm_Recebimento_Proposta::showClientFrom(const QuotationFile& file, int las
     }
 }
 
+// Columns 2 to 6 of a row, unit to brand, from the record buffer: the same in every grid of items.
+void frm_Recebimento_Proposta::fillDescriptiveCells(Grid& grid, int row)
+{
+    const QuotationRecord& r = RecordBuffer;
+    grid.setText(row, ColUnit, UnitDisplay(r.trimmed(Field::Unit)));
+    grid.setText(row, ColDescription, r.trimmed(Field::Description));
+    grid.setText(row, ColQuantity, r.trimmed(Field::Quantity));
+    grid.setText(row, ColUnitPrice, UnitPriceDisplay(r.trimmed(Field::UnitPrice)));
+    grid.setText(row, ColBrand, r.trimmed(Field::Brand));
+}
+
 // Fills columns 1 to 9 of row n from the record buffer; column 1 and column 7 differ by kind.
 void frm_Recebimento_Proposta::fillItemRow(Grid& grid, int n, bool byLots)
 {
     const QuotationRecord& r = RecordBuffer;
     const QString quantity = r.trimmed(Field::Quantity);
     const QString price = r.trimmed(Field::UnitPrice);
-    const QString priceCell = UnitPriceDisplay(price);
     grid.setText(n, ColCode, r.trimmed(byLots ? Field::LotItemCode : Field::ItemCode));
-    grid.setText(n, ColUnit, UnitDisplay(r.trimmed(Field::Unit)));
-    grid.setText(n, ColDescription, r.trimmed(Field::Description));
-    grid.setText(n, ColQuantity, quantity);
-    grid.setText(n, ColUnitPrice, priceCell);
-    grid.setText(n, ColBrand, r.trimmed(Field::Brand));
+    fillDescriptiveCells(grid, n);
     grid.setText(n, ColTotal, byLots ? storedTotalOnLoad(quantity, price, r.trimmed(Field::TotalValue))
-                                     : itemTotalOnLoad(quantity, price, priceCell));
+                                     : itemTotalOnLoad(quantity, price, grid.text(n, ColUnitPrice)));
     grid.setText(n, ColLot, byLots ? r.trimmed(Field::LotNumber) : QString());
     grid.setText(n, ColSeq, QString::number(n));
 }
@@ -203,7 +207,7 @@ bool frm_Recebimento_Proposta::readItems(const QuotationFile& file, Grid& grid, 
     }
     showClientFrom(file, lastFilled, lastIdentified);
     if (!complete)
-        showVersionFailure(m_dialogs);
+        showVersionFailure();
     return complete;
 }
 
@@ -228,6 +232,7 @@ void frm_Recebimento_Proposta::loadLotQuotation(const QuotationFile& file)
     Gasparzinho.setRows(1);
     if (!readItems(file, Gasparzinho, true))
         Grid_Atualizacao.setRows(1);
+    m_lotItems.build(Gasparzinho);
     sumLotValues();
     m_dialogs.message(MessageIcon::Information, AttentionTitle,
                       QStringLiteral("Favor, escolha o lote para que seja carregado os itens."));

@@ -12,6 +12,7 @@
 #include "output/ItemColumns.h"
 #include "output/SupplierIdentity.h"
 #include "output/SupplierParticulars.h"
+#include "proposal/LotItemIndex.h"
 #include "proposal/ProposalHost.h"
 #include "proposal/ProposalSession.h"
 #include "quotation/ColumnSum.h"
@@ -164,6 +165,13 @@ public:
     void Command1_Click();
     void RecalcRows();
 
+    // ---- Lots of a quotation by lots
+    void Grid_Atualizacao_DblClick();
+    void Cmd_Voltar_Click();
+    void LoadLotItems();
+    void RestoreLotPrices();
+    void StoreLotPrices();
+
     // ---- Supplier details
     void Cmd_CadDados_Click();
     void Command2_Click();
@@ -201,6 +209,8 @@ private:
     bool detectLots(const QuotationFile& file);
     bool readItems(const QuotationFile& file, Grid& grid, bool byLots);
     void fillItemRow(Grid& grid, int n, bool byLots);
+    void fillDescriptiveCells(Grid& grid, int row);
+    void showVersionFailure();
     void showHeaderFrom(const QuotationRecord& record);
     void showClientFrom(const QuotationFile& file, int lastFilled, int lastIdentified);
     void sumLotValues();
@@ -216,6 +226,11 @@ private:
     bool checkSupplierDocument();
     SupplierIdentity supplierOnForm() const;
     void writeAnswer(Grid& source, AnswerLayout layout);
+    void readLotItems(const QuotationFile& file);
+    void fillLotItemRow(int row, int n);
+    int allItemsRowOf(int itemRow);
+    int lotGridRowOf(int lot) const;
+    void closeLotView();
 
     ProposalHost& m_host;
     Dialogs& m_dialogs;
@@ -228,6 +243,7 @@ private:
     MenuItem m_arquivo6;
     MenuItem m_arquivo7;
     ColumnSum m_itemTotals; // the row totals of the item grid, as RecalcTotals last counted them
+    LotItemIndex m_lotItems; // the all-items rows by lot and record number, built by each load
 };
 
 } // namespace zelt

@@ -480,7 +480,7 @@ void AppViewsTest::optionsRunTheirHandlerHoweverSelected()
     QCOMPARE(p.signIn()->Frame6.caption(), QStringLiteral("C.P.F."));
     QVERIFY(p.widget<QLineEdit>("msk_CPF")->isVisible());
     QVERIFY(!cgc->isVisible());
-    QCOMPARE(p.signIn()->msk_CGC.text(), QStringLiteral("__.___.___/____-__"));
+    QCOMPARE(p.signIn()->msk_CGC.text(), EmptyCnpjText);
 }
 
 void AppViewsTest::companyNameIsTypedInThePlainFont()

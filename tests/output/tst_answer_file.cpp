@@ -1,6 +1,7 @@
 // Writing the answer file: its name, every field of its records read back from the disk at the
 // offsets of the record format, the fields carried from the record buffer, the supplier's
 // document, and the earlier answer kept whenever the folder refuses the new one.
+#include "forms/WindowTexts.h"
 #include "output/AnswerFile.h"
 #include "output/AnswerFileName.h"
 #include "output/ItemColumns.h"
@@ -325,7 +326,7 @@ void AnswerFileTest::refusedDocument_data()
     QTest::newRow("CNPJ root without punctuation") << "1" << "11222338" << cnpj;
     QTest::newRow("CNPJ with a wrong check digit") << "1" << "11.222.333/0001-82" << cnpj;
     QTest::newRow("CNPJ of fourteen zeros") << "1" << "00.000.000/0000-00" << cnpj;
-    QTest::newRow("empty CNPJ") << "1" << "__.___.___/____-__" << cnpj;
+    QTest::newRow("empty CNPJ") << "1" << EmptyCnpjText << cnpj;
     QTest::newRow("CPF with a wrong check digit") << "2" << "123.456.789-08" << cpf;
     QTest::newRow("CPF short of digits") << "2" << "123.456.789-__" << cpf;
 }

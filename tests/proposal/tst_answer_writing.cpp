@@ -2,6 +2,7 @@
 // and focus, nothing to write, the item and lot answers read back from the disk, the form
 // cleared after success and left as it was after a refused write, and an answer opened again
 // showing what was written.
+#include "forms/WindowTexts.h"
 #include "quotation/RowTotal.h"
 #include "support/GridCells.h"
 #include "support/QuotationFixture.h"
@@ -20,7 +21,6 @@ using namespace zelt::fixture;
 
 namespace {
 
-const QString Attention = QStringLiteral("Atenção");
 const QString NoItem =
     QStringLiteral("É necessário que tenha pelo menos um item informado no grid para a emissão do arquivo.");
 const QString NoLotValue =
@@ -186,12 +186,12 @@ void AnswerWritingTest::supplierDocumentRefused_data()
     QTest::addColumn<QString>("message");
     const QString cnpj = QStringLiteral("CNPJ inválido, favor informar um CNPJ válido.");
     const QString cpf = QStringLiteral("CPF inválido, favor informar um CPF válido.");
-    QTest::newRow("items: empty CNPJ") << false << "1" << "__.___.___/____-__" << "Favor informar o CNPJ";
+    QTest::newRow("items: empty CNPJ") << false << "1" << EmptyCnpjText << "Favor informar o CNPJ";
     QTest::newRow("items: CNPJ check digit") << false << "1" << "11.222.333/0001-82" << cnpj;
     QTest::newRow("items: CNPJ root that passed the sign-in") << false << "1" << "11.222.338/____-__" << cnpj;
     QTest::newRow("lots: CNPJ root that passed the sign-in") << true << "1" << "11.222.338/____-__" << cnpj;
-    QTest::newRow("lots: empty CNPJ") << true << "1" << "__.___.___/____-__" << "Favor informar o CNPJ";
-    QTest::newRow("items: empty CPF") << false << "2" << "___.___.___-__" << "Favor informar o CPF";
+    QTest::newRow("lots: empty CNPJ") << true << "1" << EmptyCnpjText << "Favor informar o CNPJ";
+    QTest::newRow("items: empty CPF") << false << "2" << EmptyCpfText << "Favor informar o CPF";
     QTest::newRow("items: CPF check digit") << false << "2" << "123.456.789-08" << cpf;
     QTest::newRow("lots: CPF short of digits") << true << "2" << "123.456.789-__" << cpf;
 }
@@ -214,7 +214,7 @@ void AnswerWritingTest::supplierDocumentRefused()
 
     QCOMPARE(scene.w.dialogs.texts(), QStringList{message});
     QCOMPARE(scene.w.dialogs.messages[0].icon, MessageIcon::Information);
-    QCOMPARE(scene.w.dialogs.messages[0].title, Attention);
+    QCOMPARE(scene.w.dialogs.messages[0].title, AttentionTitle);
     QCOMPARE(focus.count(), 1);
     QVERIFY(stateOf(form) == before);
     QCOMPARE(entriesOf(scene.folder()), QStringList());
@@ -252,7 +252,7 @@ void AnswerWritingTest::nothingToWrite()
 
     QCOMPARE(scene.w.dialogs.texts(), QStringList{message});
     QCOMPARE(scene.w.dialogs.messages[0].icon, MessageIcon::Information);
-    QCOMPARE(scene.w.dialogs.messages[0].title, Attention);
+    QCOMPARE(scene.w.dialogs.messages[0].title, AttentionTitle);
     QCOMPARE(focus.count(), lotGridFocused ? 1 : 0);
     QVERIFY(stateOf(form) == state);
     QCOMPARE(entriesOf(scene.folder()), QStringList());
@@ -301,14 +301,14 @@ void AnswerWritingTest::itemAnswer()
 
     QCOMPARE(scene.w.dialogs.messages.size(), 1);
     QCOMPARE(scene.w.dialogs.messages[0].icon, MessageIcon::Information);
-    QCOMPARE(scene.w.dialogs.messages[0].title, Attention);
+    QCOMPARE(scene.w.dialogs.messages[0].title, AttentionTitle);
     QCOMPARE(scene.w.dialogs.messages[0].text,
              QStringLiteral("Arquivo gerado com sucesso.\n%1\nDiretorio:\n%2").arg(AnswerName, scene.folder()));
     QCOMPARE(form.AnswerDirectory, scene.folder());
     // Cleared.
     QCOMPARE(form.Grid_DadosArq.rows(), 1);
     QCOMPARE(form.Txt_PrsLct.text(), QString());
-    QCOMPARE(form.Msk_CnpjCliente.text(), QStringLiteral("__.___.___/____-__"));
+    QCOMPARE(form.Msk_CnpjCliente.text(), EmptyCnpjText);
     QCOMPARE(form.Label_Total_Gasparzinho.caption(), QStringLiteral("0.0000"));
     QCOMPARE(form.Txt_Nome.text(), QString());
 

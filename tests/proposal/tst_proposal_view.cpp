@@ -4,6 +4,7 @@
 #include "forms/widgets/GridView.h"
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "proposal/widgets/ProposalFormView.h"
+#include "support/QuotationFixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPlatform.h"
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -133,6 +135,7 @@ private slots:
     void textsPutByTheProgramAreShownWhole();
     void headersAndMasksAreNeverClipped();
     void choosingTheSameDriveKeepsTheFolder();
+    void doubleClickOnALotOpensItAndTheBackButtonStoresIt();
 };
 
 void ProposalViewTest::everyControlHasItsNamedLabelledWidget()
@@ -417,6 +420,44 @@ void ProposalViewTest::choosingTheSameDriveKeepsTheFolder()
 
     QCOMPARE(w.form.Dir1.path(), folder);
     QVERIFY(w.dialogs.messages.isEmpty());
+}
+
+void ProposalViewTest::doubleClickOnALotOpensItAndTheBackButtonStoresIt()
+{
+    fixture::QuotationFixture files;
+    Window w;
+    w.dialogs.chosenFiles.enqueue(files.write(QStringLiteral("lotes.LCT"), fixture::itemsOfLots({"1", "2", "1", "2"})));
+    w.click("Cmd_LocalizarArq");
+    w.dialogs.messages.clear();
+    auto* lots = w.widget<GridView>(QStringLiteral("Grid_Atualizacao"));
+    auto* items = w.widget<GridView>(QStringLiteral("Grid_DadosArq"));
+    QVERIFY(lots->isVisible());
+    QVERIFY(!items->isVisible());
+
+    const QRect lot2 = lots->visualRect(w.form.Grid_Atualizacao.index(1, 0));
+    QTest::mouseDClick(lots->viewport(), Qt::LeftButton, {}, lot2.center());
+
+    QCOMPARE(w.form.CurrentLot, 2);
+    QVERIFY(!lots->isVisible());
+    QVERIFY(items->isVisible());
+    QVERIFY(w.widget<QPushButton>(QStringLiteral("Cmd_Voltar"))->isVisible());
+    QCOMPARE(w.widget<QLabel>(QStringLiteral("Label29"))->text(), QStringLiteral("0002"));
+    QCOMPARE(items->model()->rowCount(), 2);
+    QCOMPARE(items->model()->index(1, ColCode).data().toString(), QStringLiteral("L2-4"));
+
+    // A price typed into the lot's first item, then the back button, answered Yes.
+    const QModelIndex price = w.form.Grid_DadosArq.index(0, ColUnitPrice);
+    items->scrollTo(price);
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualRect(price).center());
+    Window::typeKeys(items, QStringLiteral("12"));
+    w.dialogs.answers.enqueue(Answer::Yes);
+    w.click("Cmd_Voltar");
+
+    QCOMPARE(w.dialogs.texts(), QStringList{QStringLiteral("Confirma Valor do Lote?   12,0000")});
+    QVERIFY(lots->isVisible());
+    QVERIFY(!items->isVisible());
+    QCOMPARE(lots->model()->index(1, 1).data().toString(), QStringLiteral("12,0000"));
+    QCOMPARE(w.form.Gasparzinho.text(2, ColUnitPrice), QStringLiteral("12,0000"));
 }
 
 QTEST_MAIN(ProposalViewTest)

@@ -103,6 +103,8 @@ private slots:
     void versionFailureInAnItemQuotation_data();
     void versionFailureInAnItemQuotation();
     void versionFailureInAQuotationByLots();
+    void recordBufferAfterTheLoad_data();
+    void recordBufferAfterTheLoad();
     void badFiles_data();
     void badFiles();
     void garbageFile();
@@ -651,6 +653,45 @@ void QuotationLoadingTest::versionFailureInAQuotationByLots()
     QVERIFY(form.Frm_lote.visible());
     QVERIFY(!form.Frame6.visible());
     QCOMPARE(form.Label_Total.caption(), QStringLiteral("0,0000"));
+}
+
+void QuotationLoadingTest::recordBufferAfterTheLoad_data()
+{
+    QTest::addColumn<QStringList>("lots"); // lot numbers by record; none for an item quotation
+    QTest::addColumn<int>("unmarked");     // a record without the version mark, or 0
+    QTest::addColumn<int>("inBuffer");     // the record the buffer holds after the load
+
+    QTest::newRow("item quotation") << QStringList(5) << 0 << 5;
+    QTest::newRow("item quotation, record 2 without the mark") << QStringList(5) << 2 << 2;
+    QTest::newRow("by lots, the last record of no lot") << QStringList{"1", "2", "1", ""} << 0 << 4;
+    QTest::newRow("by lots") << QStringList{"1", "1", "2", "2", "3"} << 0 << 5;
+    QTest::newRow("by lots, record 3 without the mark") << QStringList{"1", "1", "2", "2", "3"} << 3 << 3;
+}
+
+void QuotationLoadingTest::recordBufferAfterTheLoad()
+{
+    QFETCH(QStringList, lots);
+    QFETCH(int, unmarked);
+    QFETCH(int, inBuffer);
+
+    QuotationFixture files;
+    QList<Item> items = pricedItems(static_cast<int>(lots.size()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        items[i].lotNumber = lots[i];
+        items[i].notes = QStringLiteral("Obs %1").arg(i + 1);
+    }
+    if (unmarked > 0)
+        items[unmarked - 1].versionMark.clear();
+    LoadedProposalForm w;
+    frm_Recebimento_Proposta& form = w.load();
+    form.RecordBuffer.clear();
+
+    w.openQuotation(files.write(QStringLiteral("cotacao.LCT"), items));
+
+    // Every record read passes through the buffer: it holds the last one read, whole.
+    QCOMPARE(QByteArray(form.RecordBuffer.data(), RecordLength),
+             QByteArray(record(items[inBuffer - 1]).data(), RecordLength));
+    QCOMPARE(form.RecordBuffer.trimmed(Field::Notes), QStringLiteral("Obs %1").arg(inBuffer));
 }
 
 void QuotationLoadingTest::badFiles_data()

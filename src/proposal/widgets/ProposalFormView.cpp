@@ -266,7 +266,7 @@ QGroupBox* ProposalFormView::buildBackButton()
 {
     QGroupBox* box = frame(m_form.Frame8, this);
     QPushButton* back = pictureButton(QStringLiteral("voltar"), box);
-    bindButton(m_form.Cmd_Voltar, back, [] {});
+    bindButton(m_form.Cmd_Voltar, back, [&form = m_form] { form.Cmd_Voltar_Click(); });
     auto* layout = new QHBoxLayout(box);
     tighten(layout);
     layout->addWidget(back);
@@ -321,6 +321,10 @@ QGroupBox* ProposalFormView::buildLots()
 {
     QGroupBox* box = frame(m_form.Frm_lote, this);
     auto* grid = new GridView(m_form.Grid_Atualizacao, box); // its moves reach the form through the grid
+    frm_Recebimento_Proposta& form = m_form;
+    GridView::Handlers handlers; // keys and changes of the selection do nothing here
+    handlers.dblClick = [&form] { form.Grid_Atualizacao_DblClick(); };
+    grid->setHandlers(std::move(handlers));
     grid->setMinimumWidth(pixels(3000));
     box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
     QLabel* hint = label(m_form.Label30, box);
