@@ -340,7 +340,9 @@ void LotsTest::question()
     w.items().setText(1, ColUnitPrice, QStringLiteral("9,0000"));
     w.form().Label_Total.setCaption(total);
 
-    w.form().Cmd_Voltar_Click(); // no answer: the box is closed as by Cancel
+    if (asked)
+        w.w.dialogs.answers.enqueue(Answer::Cancel); // the box closed as by Cancel
+    w.form().Cmd_Voltar_Click();
 
     if (asked) {
         QCOMPARE(w.w.dialogs.texts(), QStringList{Confirm + total});
