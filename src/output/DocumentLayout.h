@@ -44,7 +44,6 @@ enum class LotTableClosing {
 };
 
 struct DocumentLayout {
-    const char* operation; // the form's operation that writes it
     DocumentFamily family;
     const char* fileName;  // in the application folder
     int firstRow;          // the rows printed: firstRow to lastRow, data rows from 1
