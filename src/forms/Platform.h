@@ -12,8 +12,9 @@ public:
     virtual QDate today() const = 0;
     // The folder of the program, or the per-user data folder when that one is not writable.
     virtual QString applicationFolder() const = 0;
-    // Opens a local file in the default browser and returns at once.
-    virtual void openInBrowser(const QString& path) = 0;
+    // Opens a local file in the default browser and returns at once; false when no browser
+    // could be started.
+    virtual bool openInBrowser(const QString& path) = 0;
     // Requests to the help viewer; no help file is named, so they do nothing here.
     virtual void helpContents() = 0;
     virtual void helpQuit() = 0;

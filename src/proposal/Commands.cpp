@@ -3,9 +3,10 @@
 
 namespace zelt {
 
-// Saving the answer and printing the proposal come with the answer writers and the proposal
-// documents; until then these commands do nothing.
+// Saving the answer comes with the answer writers; until then this command does nothing.
 void frm_Recebimento_Proposta::Salvar() {}
-void frm_Recebimento_Proposta::Imprimir() {}
+
+// Whatever the number of items, and also while a lot is open: the item grid as one document.
+void frm_Recebimento_Proposta::Imprimir() { Imprimir2(Grid_DadosArq, Txt_PrsLct.text(), Txt_Nome.text()); }
 
 } // namespace zelt

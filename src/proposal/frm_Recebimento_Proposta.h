@@ -9,7 +9,9 @@
 #include "forms/ListControls.h"
 #include "forms/Platform.h"
 #include "output/AnswerRecord.h"
+#include "output/DocumentLayout.h"
 #include "output/ItemColumns.h"
+#include "output/ProposalDocument.h"
 #include "output/SupplierIdentity.h"
 #include "output/SupplierParticulars.h"
 #include "proposal/LotItemIndex.h"
@@ -191,6 +193,21 @@ public:
     void Imprimir() override;
     void ajudar() {}
 
+    // ---- Proposal documents. Each is written into the application folder and shown in the
+    // browser, from the grid given (the item grid, or the all-items grid of a quotation by
+    // lots), the process number and the client's name; a failure is reported here and the
+    // caller goes on.
+    void Imprimir2(Grid& grid, const QString& processNumber, const QString& clientName);
+    void ImprimirLote2(Grid& grid, const QString& processNumber, const QString& clientName);
+    void ImprimirParcial1(Grid& grid, const QString& processNumber, const QString& clientName);
+    void ImprimirParcial2(Grid& grid, const QString& processNumber, const QString& clientName);
+    void ImprimirParcial3(Grid& grid, const QString& processNumber, const QString& clientName);
+    void ImprimirParcial4(Grid& grid, const QString& processNumber, const QString& clientName);
+    void ImprimirLoteParcial1(Grid& grid, const QString& processNumber, const QString& clientName);
+    void ImprimirLoteParcial2(Grid& grid, const QString& processNumber, const QString& clientName);
+    void ImprimirLoteParcial3(Grid& grid, const QString& processNumber, const QString& clientName);
+    void ImprimirLoteParcial4(Grid& grid, const QString& processNumber, const QString& clientName);
+
     // The supplier details fields in the order of the panel's rows, and what they hold.
     QList<Control*> supplierDetailFields();
     SupplierParticulars supplierParticulars() const;
@@ -231,6 +248,9 @@ private:
     int allItemsRowOf(int itemRow);
     int lotGridRowOf(int lot) const;
     void closeLotView();
+    void writeProposalDocument(DocumentKind kind, Grid& grid, const QString& processNumber,
+                               const QString& clientName);
+    ProposalInputs proposalInputs(const QString& processNumber, const QString& clientName) const;
 
     ProposalHost& m_host;
     Dialogs& m_dialogs;

@@ -48,16 +48,18 @@ QString fromWindows1252(const char* data, qsizetype size)
 
 QByteArray toWindows1252(const QString& text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
     const qsizetype size = text.size();
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* out = bytes.data();
+    qsizetype written = 0;
     for (qsizetype i = 0; i < size; ++i) {
         const QChar ch = text.at(i);
         // A character outside the Basic Multilingual Plane is one character, one '?'.
         if (ch.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate())
             ++i;
-        bytes.append(encodeChar(ch.unicode()));
+        out[written++] = encodeChar(ch.unicode());
     }
+    bytes.truncate(written);
     return bytes;
 }
 

@@ -14,7 +14,13 @@ public:
 
     QDate today() const override { return date; }
     QString applicationFolder() const override { return folder; }
-    void openInBrowser(const QString& path) override { opened << path; }
+    bool openInBrowser(const QString& path) override
+    {
+        if (!browserStarts)
+            return false;
+        opened << path;
+        return true;
+    }
     void helpContents() override { ++helpContentsCalls; }
     void helpQuit() override { ++helpQuitCalls; }
     QStringList drives() const override { return driveFolders.keys(); }
@@ -31,7 +37,8 @@ public:
 
     QDate date;
     QString folder;
-    QStringList opened;
+    QStringList opened;     // the files shown in the browser, in order
+    bool browserStarts = true; // false: no browser can be started
     int helpContentsCalls = 0;
     int helpQuitCalls = 0;
     // A drive mapped to its folder; mapped to an empty folder it fails without being unavailable.

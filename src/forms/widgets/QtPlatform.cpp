@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QUrl>
@@ -21,9 +22,13 @@ QString QtPlatform::applicationFolder() const
     return userFolder;
 }
 
-void QtPlatform::openInBrowser(const QString& path)
+bool QtPlatform::openInBrowser(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // The desktop's own opener starts the default browser in a window of its own; without it,
+    // whatever Qt knows of the desktop.
+    if (QProcess::startDetached(QStringLiteral("xdg-open"), {path}))
+        return true;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 QStringList QtPlatform::drives() const

@@ -8,7 +8,7 @@ class QtPlatform : public Platform {
 public:
     QDate today() const override;
     QString applicationFolder() const override;
-    void openInBrowser(const QString& path) override;
+    bool openInBrowser(const QString& path) override;
     void helpContents() override {}
     void helpQuit() override {}
     QStringList drives() const override;

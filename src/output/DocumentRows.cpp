@@ -1,0 +1,43 @@
+#include "output/DocumentRows.h"
+
+#include "output/ItemColumns.h"
+#include "quotation/Amount.h"
+
+#include <algorithm>
+
+namespace zelt {
+
+namespace {
+
+// The running sum as the label holds it while rows are being added.
+constexpr const char* RunningSumPattern = "0.0000";
+
+bool onlyBlanks(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch == QLatin1Char(' '); });
+}
+
+} // namespace
+
+RowRange PrintedRows(const DocumentLayout& layout, int rowCount)
+{
+    const int last = layout.lastRow == 0 ? rowCount : std::min(layout.lastRow, rowCount);
+    return {layout.firstRow, last};
+}
+
+TotalsPass SumPrintedRows(const DocumentLayout& layout, ItemRows& rows, RowRange range)
+{
+    AmountSum sum;
+    for (int row = range.first; row <= range.last; ++row) {
+        QStringList& cells = rows[row - 1];
+        if (cells[ColTotal].isEmpty())
+            cells[ColTotal] = QString::fromLatin1(layout.emptyTotal);
+        if (!sum.add(cells[ColTotal]))
+            return {false, sum.format(RunningSumPattern)};
+        if (onlyBlanks(cells[ColBrand]))
+            cells[ColBrand] = QStringLiteral(".");
+    }
+    return {true, sum.format(layout.labelPattern)};
+}
+
+} // namespace zelt

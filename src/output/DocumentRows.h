@@ -1,0 +1,29 @@
+#pragma once
+// The rows a proposal document prints and the totals pass over them.
+#include "output/DocumentLayout.h"
+#include "output/ProposalDocument.h"
+
+namespace zelt {
+
+// Data rows first to last; empty when first > last.
+struct RowRange {
+    int first = 1;
+    int last = 0;
+    bool contains(int row) const { return row >= first && row <= last; }
+    int count() const { return last >= first ? last - first + 1 : 0; }
+};
+
+// The layout's rows among rowCount data rows.
+RowRange PrintedRows(const DocumentLayout& layout, int rowCount);
+
+struct TotalsPass {
+    bool ok = false;
+    QString caption; // the totals label: the sum in the layout's pattern, or the running sum
+};
+
+// Over the range, in order: an empty row total becomes the layout's empty total, the row total
+// is added to the sum, a brand of blanks only becomes ".". Stops at a row total that is not a
+// number, leaving the running sum as plain decimal text.
+TotalsPass SumPrintedRows(const DocumentLayout& layout, ItemRows& rows, RowRange range);
+
+} // namespace zelt

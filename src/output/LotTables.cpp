@@ -1,0 +1,111 @@
+#include "output/LotTables.h"
+
+#include "output/ItemColumns.h"
+#include "output/ItemTable.h"
+#include "quotation/Amount.h"
+#include "quotation/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zelt {
+
+namespace {
+
+// The rows of each lot number, found in one pass instead of a scan of every row per lot.
+struct LotIndex {
+    QList<QList<int>> rowsOfLot; // by lot number from 1 to the row count: its rows in order
+    int firstUnreadable = 0;     // the first row whose lot number is not a number; 0: none
+};
+
+LotIndex indexLots(const ItemRows& rows)
+{
+    const int count = static_cast<int>(rows.size());
+    LotIndex index;
+    index.rowsOfLot.resize(count + 1);
+    for (int row = 1; row <= count; ++row) {
+        const std::optional<double> lot = RegionalNumber(rows[row - 1][ColLot]);
+        if (!lot) {
+            if (index.firstUnreadable == 0)
+                index.firstUnreadable = row;
+            continue;
+        }
+        // Lots are found as 1, 2, 3, ..., one row each at least: no other number is ever asked for.
+        if (*lot >= 1 && *lot <= count && std::floor(*lot) == *lot)
+            index.rowsOfLot[static_cast<int>(*lot)].append(row);
+    }
+    return index;
+}
+
+// The first row of the lot below row after; 0 when there is none.
+int firstRowBelow(const LotIndex& index, int lot, int after)
+{
+    if (lot >= index.rowsOfLot.size())
+        return 0;
+    const QList<int>& lotRows = index.rowsOfLot[lot];
+    const auto at = std::upper_bound(lotRows.cbegin(), lotRows.cend(), after);
+    return at == lotRows.cend() ? 0 : *at;
+}
+
+// The unit prices of the lot's rows above row limit set to a number, and their totals added to
+// the lot's value. False at a total that is not a number.
+bool settleLot(const DocumentLayout& layout, ItemRows& rows, const QList<int>& lotRows, int limit,
+               AmountSum& value)
+{
+    for (const int row : lotRows) {
+        if (row >= limit)
+            break;
+        QStringList& cells = rows[row - 1];
+        if (!isRegionalNumber(cells[ColUnitPrice]))
+            cells[ColUnitPrice] = QStringLiteral("0");
+        if (RegionalNumber(cells[ColUnitPrice]) == 0.0)
+            cells[ColUnitPrice] = QString::fromLatin1(layout.zeroUnitPrice);
+        if (!cells[ColTotal].isEmpty() && !value.add(cells[ColTotal]))
+            return false;
+    }
+    return true;
+}
+
+void writeLotTable(HtmlLine& out, const DocumentLayout& layout, const ItemRows& rows, const QList<int>& lotRows,
+                   int foundAt, const AmountSum& value, RowRange printed)
+{
+    WriteTableStart(out);
+    WriteLotHeadingRow(out, rows[foundAt - 1][ColLot], value.format(layout.lotValuePattern));
+    WriteHeaderRow(out);
+    for (const int row : lotRows) {
+        if (printed.contains(row))
+            WriteItemRow(out, rows[row - 1]);
+    }
+    if (layout.lotClosing == LotTableClosing::TableAndBreak)
+        out.piece(u"</table>").piece(u"<br>");
+    else if (layout.lotClosing == LotTableClosing::Table)
+        out.piece(u"</table>");
+}
+
+} // namespace
+
+bool WriteLotTables(HtmlLine& out, const DocumentLayout& layout, ItemRows& rows, RowRange printed)
+{
+    const LotIndex index = indexLots(rows);
+    const int unreadable = index.firstUnreadable;
+    const int end = static_cast<int>(rows.size()) + 1;
+    int foundAt = 0; // the row at which the last lot was found
+    for (int lot = 1;; ++lot) {
+        const int at = firstRowBelow(index, lot, foundAt);
+        if (unreadable != 0 && (at == 0 || unreadable < at))
+            return false; // the scan reaches the unreadable lot number before it finds the lot
+        if (at == 0)
+            break;
+        const QList<int>& lotRows = index.rowsOfLot[lot];
+        AmountSum value;
+        if (!settleLot(layout, rows, lotRows, unreadable != 0 ? unreadable : end, value) || unreadable != 0)
+            return false; // the lot's own pass stops at its unreadable total or lot number
+        writeLotTable(out, layout, rows, lotRows, at, value, printed);
+        foundAt = at;
+    }
+    if (layout.lotClosing == LotTableClosing::OnceAfterLastLot && foundAt != 0)
+        out.piece(u"</table>");
+    return true;
+}
+
+} // namespace zelt

@@ -1,0 +1,82 @@
+#include "output/ProposalDocument.h"
+
+#include "output/DocumentBlocks.h"
+#include "output/DocumentRows.h"
+#include "output/HtmlLine.h"
+#include "output/ItemColumns.h"
+#include "output/ItemTable.h"
+#include "output/LotTables.h"
+#include "quotation/Amount.h"
+
+namespace zelt {
+
+namespace {
+
+// Every row with a cell for each column, so that a short row reads as empty cells.
+void padRows(ItemRows& rows)
+{
+    for (QStringList& cells : rows) {
+        if (cells.size() < ItemColumnCount)
+            cells.resize(ItemColumnCount);
+    }
+}
+
+void writeItemTable(HtmlLine& out, const ItemRows& rows, RowRange printed)
+{
+    WriteTableStart(out);
+    WriteHeaderRow(out);
+    for (int row = printed.first; row <= printed.last; ++row)
+        WriteItemRow(out, rows[row - 1]);
+}
+
+// Room for the fixed pieces and for the printed rows with their texts.
+qsizetype expectedLength(const ItemRows& rows, RowRange printed)
+{
+    constexpr qsizetype FixedPieces = 5000;
+    constexpr qsizetype RowPieces = 1000;
+    qsizetype length = FixedPieces + rows.size() * 10;
+    for (int row = printed.first; row <= printed.last; ++row) {
+        length += RowPieces;
+        for (const QString& cell : rows[row - 1])
+            length += cell.size();
+    }
+    return length;
+}
+
+} // namespace
+
+QString SupplierDocumentText(const QString& cpfField, const QString& cnpjField)
+{
+    if (cpfField != QLatin1String("___.___.___-__"))
+        return QStringLiteral("CPF: ") + cpfField;
+    return QStringLiteral("CNPJ") + cnpjField;
+}
+
+BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows, const ProposalInputs& inputs)
+{
+    BuiltDocument result;
+    if (rows.isEmpty())
+        return result;
+    padRows(rows);
+    const RowRange printed = PrintedRows(layout, static_cast<int>(rows.size()));
+    const TotalsPass totals = SumPrintedRows(layout, rows, printed);
+    result.totalCaption = totals.caption;
+    result.outcome = BuiltDocument::Outcome::Failed;
+    if (!totals.ok)
+        return result;
+
+    HtmlLine out;
+    out.reserve(expectedLength(rows, printed));
+    WriteOpeningBlocks(out, layout, inputs);
+    if (layout.family == DocumentFamily::Items)
+        writeItemTable(out, rows, printed);
+    else if (!WriteLotTables(out, layout, rows, printed))
+        return result;
+    const QString total = FormatRegional(totals.caption, layout.totalPattern).value_or(totals.caption);
+    WriteClosingBlocks(out, layout, total, inputs.notes);
+    result.outcome = BuiltDocument::Outcome::Built;
+    result.html = out.take();
+    return result;
+}
+
+} // namespace zelt

@@ -1,0 +1,128 @@
+// The proposal documents of the form: the inputs gathered from the form, the document built,
+// the cells it filled put back into the grid, the file written and shown in the browser.
+#include "proposal/frm_Recebimento_Proposta.h"
+
+#include "output/DocumentFile.h"
+
+#include <QDir>
+
+namespace zelt {
+
+namespace {
+
+// The data rows of the grid, row 1 first.
+ItemRows rowsOf(const Grid& grid)
+{
+    ItemRows rows;
+    rows.reserve(grid.dataRows());
+    for (int row = 1; row < grid.rows(); ++row) {
+        QStringList cells;
+        cells.reserve(grid.cols());
+        for (int col = 0; col < grid.cols(); ++col)
+            cells << grid.text(row, col);
+        rows << cells;
+    }
+    return rows;
+}
+
+// The cells that a document fills: unit prices, brands and row totals.
+void putBack(Grid& grid, const ItemRows& rows)
+{
+    const Grid::Batch batch(grid);
+    for (int row = 1; row <= rows.size(); ++row) {
+        const QStringList& cells = rows[row - 1];
+        for (const int col : {ColUnitPrice, ColBrand, ColTotal}) {
+            if (grid.text(row, col) != cells[col])
+                grid.setText(row, col, cells[col]);
+        }
+    }
+}
+
+} // namespace
+
+void frm_Recebimento_Proposta::Imprimir2(Grid& grid, const QString& processNumber, const QString& clientName)
+{
+    writeProposalDocument(DocumentKind::Imprimir2, grid, processNumber, clientName);
+}
+
+void frm_Recebimento_Proposta::ImprimirLote2(Grid& grid, const QString& processNumber, const QString& clientName)
+{
+    writeProposalDocument(DocumentKind::ImprimirLote2, grid, processNumber, clientName);
+}
+
+void frm_Recebimento_Proposta::ImprimirParcial1(Grid& grid, const QString& processNumber, const QString& clientName)
+{
+    writeProposalDocument(DocumentKind::ImprimirParcial1, grid, processNumber, clientName);
+}
+
+void frm_Recebimento_Proposta::ImprimirParcial2(Grid& grid, const QString& processNumber, const QString& clientName)
+{
+    writeProposalDocument(DocumentKind::ImprimirParcial2, grid, processNumber, clientName);
+}
+
+void frm_Recebimento_Proposta::ImprimirParcial3(Grid& grid, const QString& processNumber, const QString& clientName)
+{
+    writeProposalDocument(DocumentKind::ImprimirParcial3, grid, processNumber, clientName);
+}
+
+void frm_Recebimento_Proposta::ImprimirParcial4(Grid& grid, const QString& processNumber, const QString& clientName)
+{
+    writeProposalDocument(DocumentKind::ImprimirParcial4, grid, processNumber, clientName);
+}
+
+void frm_Recebimento_Proposta::ImprimirLoteParcial1(Grid& grid, const QString& processNumber, const QString& clientName)
+{
+    writeProposalDocument(DocumentKind::ImprimirLoteParcial1, grid, processNumber, clientName);
+}
+
+void frm_Recebimento_Proposta::ImprimirLoteParcial2(Grid& grid, const QString& processNumber, const QString& clientName)
+{
+    writeProposalDocument(DocumentKind::ImprimirLoteParcial2, grid, processNumber, clientName);
+}
+
+void frm_Recebimento_Proposta::ImprimirLoteParcial3(Grid& grid, const QString& processNumber, const QString& clientName)
+{
+    writeProposalDocument(DocumentKind::ImprimirLoteParcial3, grid, processNumber, clientName);
+}
+
+void frm_Recebimento_Proposta::ImprimirLoteParcial4(Grid& grid, const QString& processNumber, const QString& clientName)
+{
+    writeProposalDocument(DocumentKind::ImprimirLoteParcial4, grid, processNumber, clientName);
+}
+
+ProposalInputs frm_Recebimento_Proposta::proposalInputs(const QString& processNumber, const QString& clientName) const
+{
+    return {clientName,
+            processNumber,
+            ProposalValidity,
+            m_identity.SupplierName,
+            SupplierDocumentText(Msk_CpfFrn.text(), Msk_CnpjFrn.text()),
+            supplierParticulars(),
+            RecordBuffer.field(Field::Notes)};
+}
+
+void frm_Recebimento_Proposta::writeProposalDocument(DocumentKind kind, Grid& grid, const QString& processNumber,
+                                                     const QString& clientName)
+{
+    const DocumentLayout& layout = LayoutOf(kind);
+    ItemRows rows = rowsOf(grid);
+    const BuiltDocument document = BuildProposalDocument(layout, rows, proposalInputs(processNumber, clientName));
+    if (document.outcome == BuiltDocument::Outcome::NoRows)
+        return;
+    putBack(grid, rows);
+    Label& totals = layout.totalsLabel == TotalsLabel::ItemTotal ? Label_Total : Label_Total_Gasparzinho;
+    totals.setCaption(document.totalCaption);
+
+    const QString path = QDir(m_platform.applicationFolder()).filePath(QString::fromLatin1(layout.fileName));
+    if (document.outcome == BuiltDocument::Outcome::Failed || !WriteDocumentFile(path, document.html)) {
+        ShowError(m_dialogs, QStringLiteral("CRIAÇÃO DO ARQUIVO"));
+        return;
+    }
+    if (!m_platform.openInBrowser(path)) {
+        m_dialogs.message(MessageIcon::Information, QStringLiteral("Atenção"),
+                          QStringLiteral("Não foi possível abrir o navegador. A proposta foi gravada em %1")
+                              .arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+} // namespace zelt

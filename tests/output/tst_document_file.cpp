@@ -1,0 +1,100 @@
+// A proposal document on disk: one line of Windows-1252 followed by CR LF, replacing the one
+// before only when it was written whole.
+#include "output/DocumentFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+using namespace zelt;
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// While it lives, no file of the process can grow beyond the given size: writing past it fails
+// instead of stopping the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+} // namespace
+
+class TestDocumentFile : public QObject {
+    Q_OBJECT
+private slots:
+    void oneLineOfWindows1252ThenCrLf();
+    void replacesTheDocumentBefore();
+    void aFailedWriteKeepsTheDocumentBefore();
+    void aFolderThatIsNotThereFails();
+};
+
+void TestDocumentFile::oneLineOfWindows1252ThenCrLf()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("PROPOSTA.HTML"));
+    QVERIFY(WriteDocumentFile(path, QStringLiteral("<b>Preços €</b> 中")));
+    QCOMPARE(contents(path), QByteArray("<b>Pre\xE7os \x80</b> ?\r\n"));
+}
+
+void TestDocumentFile::replacesTheDocumentBefore()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("PROPOSTA.HTML"));
+    QVERIFY(WriteDocumentFile(path, QString(5000, QLatin1Char('a'))));
+    QVERIFY(WriteDocumentFile(path, QStringLiteral("b")));
+    QCOMPARE(contents(path), QByteArray("b\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("PROPOSTA.HTML")});
+}
+
+void TestDocumentFile::aFailedWriteKeepsTheDocumentBefore()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("PROPOSTA.HTML"));
+    QVERIFY(WriteDocumentFile(path, QStringLiteral("antes")));
+    {
+        const FileSizeLimit limit(4096);
+        QVERIFY(!WriteDocumentFile(path, QString(100000, QLatin1Char('x'))));
+    }
+    QCOMPARE(contents(path), QByteArray("antes\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("PROPOSTA.HTML")});
+}
+
+void TestDocumentFile::aFolderThatIsNotThereFails()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("nao-existe/PROPOSTA.HTML"));
+    QVERIFY(!WriteDocumentFile(path, QStringLiteral("x")));
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_GUILESS_MAIN(TestDocumentFile)
+#include "tst_document_file.moc"
