@@ -4,8 +4,11 @@
 
 namespace zelt {
 
-// The title of the program's warning boxes.
+// The title of the program's warning boxes, and of the checks made before writing an answer.
 inline const QString AttentionTitle = QStringLiteral("Atenção");
+inline const QString CheckTitle = QStringLiteral("Atenção!");
+// The title of the boxes that ask for a date.
+inline const QString DateTitle = QStringLiteral("Informe a Data Corretamente!");
 
 // The masks of the taxpayer documents, and how their fields read while empty.
 inline const QString CnpjMask = QStringLiteral("##.###.###/####-##");

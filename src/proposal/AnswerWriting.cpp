@@ -103,7 +103,7 @@ void frm_Recebimento_Proposta::writeAnswer(Grid& source, AnswerLayout layout)
     const AnswerReport report = WriteAnswer(
         {layout, rowsOf(source), supplierOnForm(), AnswerDirectory, Txt_PrsLct.text(), RecordBuffer});
     if (!report.written) {
-        m_dialogs.message(MessageIcon::Error, QStringLiteral("Atenção!"), report.message);
+        m_dialogs.message(MessageIcon::Error, CheckTitle, report.message);
         return;
     }
     {

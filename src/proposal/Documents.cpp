@@ -1,5 +1,6 @@
 // The proposal documents of the form: the inputs gathered from the form, the document built,
 // the cells it filled put back into the grid, the file written and shown in the browser.
+#include "forms/WindowTexts.h"
 #include "proposal/frm_Recebimento_Proposta.h"
 
 #include "output/DocumentFile.h"
@@ -115,11 +116,12 @@ void frm_Recebimento_Proposta::writeProposalDocument(DocumentKind kind, Grid& gr
 
     const QString path = QDir(m_platform.applicationFolder()).filePath(QString::fromLatin1(layout.fileName));
     if (document.outcome == BuiltDocument::Outcome::Failed || !WriteDocumentFile(path, document.html)) {
-        ShowError(m_dialogs, QStringLiteral("CRIAÇÃO DO ARQUIVO"));
+        // The supplier is told which of the documents could not be written.
+        ShowError(m_dialogs, QStringLiteral("CRIAÇÃO DO ARQUIVO ") + QDir::toNativeSeparators(path));
         return;
     }
     if (!m_platform.openInBrowser(path)) {
-        m_dialogs.message(MessageIcon::Information, QStringLiteral("Atenção"),
+        m_dialogs.message(MessageIcon::Information, AttentionTitle,
                           QStringLiteral("Não foi possível abrir o navegador. A proposta foi gravada em %1")
                               .arg(QDir::toNativeSeparators(path)));
     }

@@ -33,15 +33,6 @@ int lotInCell(const QString& text)
     return static_cast<int>(lot);
 }
 
-// An amount shown in a cell or a label is zero when it is empty or reads as the amount zero.
-bool isZeroAmount(const QString& text)
-{
-    if (TrimBlanks(text).isEmpty())
-        return true;
-    const auto amount = Amount::fromRegional(text);
-    return amount && amount->isZero();
-}
-
 } // namespace
 
 void frm_Recebimento_Proposta::Grid_Atualizacao_DblClick()
@@ -77,7 +68,7 @@ void frm_Recebimento_Proposta::LoadLotItems()
     readLotItems(*file);
 
     const int lotRow = lotGridRowOf(CurrentLot);
-    if (lotRow > 0 && !isZeroAmount(Grid_Atualizacao.text(lotRow, 1))) {
+    if (lotRow > 0 && !IsZeroAmount(Grid_Atualizacao.text(lotRow, 1))) {
         Frame10.show();
         Label31.show();
         RestoreLotPrices();
@@ -212,8 +203,8 @@ int frm_Recebimento_Proposta::lotGridRowOf(int lot) const
 
 void frm_Recebimento_Proposta::Cmd_Voltar_Click()
 {
-    if (!isZeroAmount(Label_Total.caption())) {
-        const Answer answer = m_dialogs.message(MessageIcon::None, QStringLiteral("Atenção!"),
+    if (!IsZeroAmount(Label_Total.caption())) {
+        const Answer answer = m_dialogs.message(MessageIcon::None, CheckTitle,
                                                 QStringLiteral("Confirma Valor do Lote?   ") + Label_Total.caption(),
                                                 MessageButtons::YesNoCancel);
         if (answer == Answer::Yes) {

@@ -180,6 +180,9 @@ public:
     void Opt_Cnpj_Click();
     void Opt_Cpf_Click();
 
+    // ---- Generating the documents and the answer
+    void Cmd_GerarArq_Click();
+
     // ---- The answer file
     void WriteItemAnswer();
     void WriteLotAnswer();
@@ -248,6 +251,8 @@ private:
     int allItemsRowOf(int itemRow);
     int lotGridRowOf(int lot) const;
     void closeLotView();
+    bool refuseZeroPrice(bool walk);
+    bool takeProposalValidity();
     void writeProposalDocument(DocumentKind kind, Grid& grid, const QString& processNumber,
                                const QString& clientName);
     ProposalInputs proposalInputs(const QString& processNumber, const QString& clientName) const;

@@ -1,5 +1,7 @@
 #include "quotation/Amount.h"
 
+#include "quotation/TextForms.h"
+
 #include "quotation/DecimalText.h"
 
 #include <charconv>
@@ -158,6 +160,14 @@ QString FormatAmount(double value, const char* pattern)
 QString FormatAmount(Amount value, const char* pattern)
 {
     return FormatDecimal(DecimalOfTenThousandths(value.units()), ParseNumberPattern(pattern));
+}
+
+bool IsZeroAmount(const QString& text)
+{
+    if (TrimBlanks(text).isEmpty())
+        return true;
+    const auto amount = Amount::fromRegional(text);
+    return amount && amount->isZero();
 }
 
 } // namespace zelt

@@ -51,6 +51,10 @@ private:
 // size; no value when it is not such a number.
 std::optional<QString> FormatRegional(const QString& text, const char* pattern);
 
+// An amount shown in a cell or a label is zero when it is empty (or blank) or reads as the amount
+// zero; a text that is no number is not zero.
+bool IsZeroAmount(const QString& text);
+
 // The patterns the program writes amounts with. Only the number of decimals differs in
 // output: every pattern groups thousands with '.' and writes the decimals after ','.
 inline constexpr const char* CellPattern = "###,###,##0.0000";       // grid cells

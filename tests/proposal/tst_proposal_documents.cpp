@@ -158,7 +158,8 @@ void TestProposalDocuments::aDocumentThatCannotBeWrittenShowsTheErrorAndTheCalle
     w.platform.folder = QDir(folder).filePath(QStringLiteral("nao-existe"));
     form.Imprimir2(form.Grid_DadosArq, form.Txt_PrsLct.text(), form.Txt_Nome.text());
     QCOMPARE(w.dialogs.messages.size(), 1);
-    QCOMPARE(w.dialogs.messages[0].text, CreationError);
+    QCOMPARE(w.dialogs.messages[0].text,
+             CreationError + QLatin1Char(' ') + QDir::toNativeSeparators(QDir(w.platform.folder).filePath(QStringLiteral("PROPOSTA.HTML"))));
     QCOMPARE(w.dialogs.messages[0].title, QStringLiteral("ZELT"));
     QCOMPARE(w.dialogs.messages[0].icon, MessageIcon::None);
     QVERIFY(w.platform.opened.isEmpty());
@@ -181,7 +182,8 @@ void TestProposalDocuments::anUnreadableTotalKeepsTheDocumentBefore()
 
     form.Grid_DadosArq.setText(2, ColTotal, QStringLiteral("1,2,3"));
     form.Imprimir();
-    QCOMPARE(w.dialogs.texts(), QStringList{CreationError});
+    QCOMPARE(w.dialogs.texts(),
+             QStringList{CreationError + QLatin1Char(' ') + QDir::toNativeSeparators(w.pathOf(QStringLiteral("PROPOSTA.HTML")))});
     QCOMPARE(w.platform.opened.size(), 1);
     QCOMPARE(bytesOf(w.pathOf(QStringLiteral("PROPOSTA.HTML"))), before);
     QCOMPARE(form.Label_Total.caption(), QStringLiteral("1,0000")); // the running sum where it stopped

@@ -205,7 +205,7 @@ QGroupBox* ProposalFormView::buildFiles()
     QPushButton* open = pictureButton(QStringLiteral("localizar"), box);
     bindButton(m_form.Cmd_LocalizarArq, open, [&form = m_form] { form.Cmd_LocalizarArq_Click(); });
     QPushButton* generate = pictureButton(QStringLiteral("gerar"), box);
-    bindButton(m_form.Cmd_GerarArq, generate, [] {});
+    bindButton(m_form.Cmd_GerarArq, generate, [&form = m_form] { form.Cmd_GerarArq_Click(); });
     auto* layout = new QGridLayout(box);
     tighten(layout);
     layout->addWidget(captionFor(m_form.Cmd_LocalizarArq, open, box), 0, 0);
