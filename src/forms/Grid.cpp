@@ -210,8 +210,15 @@ QVariant Grid::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
-        return text(index.row() + 1, index.column());
+    case Qt::AccessibleTextRole: {
+        // Blanks that fill a cell to its field's width are not shown (nor elided as more text).
+        QString shown = text(index.row() + 1, index.column());
+        qsizetype end = shown.size();
+        while (end > 0 && shown.at(end - 1) == QLatin1Char(' '))
+            --end;
+        shown.truncate(end);
+        return shown;
+    }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(qtAlignment(colAlignment(index.column())));
     default:

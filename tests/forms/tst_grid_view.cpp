@@ -130,6 +130,14 @@ private slots:
         QVERIFY(f.view.isColumnHidden(0));
         QCOMPARE(f.view.columnWidth(1), 100); // 1500 twips
     }
+
+    void blanksFillingACellAreNotShown()
+    {
+        Fixture f;
+        f.grid.setText(1, 2, QStringLiteral("1") + QString(39, QLatin1Char(' '))); // a whole 40-character field
+        QCOMPARE(f.grid.data(f.grid.index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("1"));
+        QCOMPARE(f.grid.text(1, 2).size(), 40); // the cell keeps the field as it was read
+    }
 };
 
 QTEST_MAIN(GridViewTest)
