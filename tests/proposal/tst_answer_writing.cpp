@@ -176,6 +176,8 @@ private slots:
     void refusedWriteLeavesTheForm_data();
     void refusedWriteLeavesTheForm();
     void processTextCannotLeaveTheFolder();
+    void numericAnswerAsBefore_data();
+    void numericAnswerAsBefore();
 };
 
 void AnswerWritingTest::supplierDocumentRefused_data()
@@ -494,6 +496,36 @@ void AnswerWritingTest::processTextCannotLeaveTheFolder()
     QCOMPARE(entriesOf(scene.folder()), QStringList{"11222333000181.LCT"});
     QCOMPARE(entriesOf(scene.root.path()), QStringList{"respostas"});
     QCOMPARE(readAll(QDir(scene.folder()).filePath("11222333000181.LCT")).size(), 3 * RecordBytes);
+}
+
+void AnswerWritingTest::numericAnswerAsBefore_data()
+{
+    QTest::addColumn<bool>("lots");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("item answer, CNPJ with a leading zero")
+        << false << "01.234.567/0001-95" << "012345670001952014000123.LCT";
+    QTest::newRow("lot answer") << true << "11.222.333/0001-81" << AnswerName;
+}
+
+// Answers of a supplier with a numeric CNPJ, compared byte for byte with the same answers kept
+// under tests/fixtures as the program wrote them before CNPJs could hold letters.
+void AnswerWritingTest::numericAnswerAsBefore()
+{
+    QFETCH(bool, lots);
+    QFETCH(QString, document);
+    QFETCH(QString, name);
+    Scene scene(QStringLiteral("1"), document);
+    scene.open(lots ? valuedLots() : itemQuotation());
+    if (!lots)
+        scene.form().Grid_DadosArq.setText(1, ColUnitPrice, QStringLiteral("1234,5"));
+
+    lots ? scene.form().WriteLotAnswer() : scene.form().WriteItemAnswer();
+
+    const QByteArray written = readAll(QDir(scene.folder()).filePath(name));
+    QVERIFY(!written.isEmpty());
+    const QString kept = QDir(QString::fromUtf8(ZELT_TEST_FIXTURES)).filePath(name);
+    QCOMPARE(readAll(kept), written);
 }
 
 QTEST_GUILESS_MAIN(AnswerWritingTest)
