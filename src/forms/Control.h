@@ -81,8 +81,9 @@ private:
     int m_maxLength;
 };
 
-// A masked field: '#' a digit position, anything else a literal, '_' the prompt. Its text
-// carries the prompt characters ("__/__/____" when empty).
+// A masked field: '#' a digit position, 'A' a position for a digit or a capital letter,
+// anything else a literal, '_' the prompt. Its text carries the prompt characters ("__/__/____"
+// when empty).
 class MaskedField : public Control {
     Q_OBJECT
 public:
@@ -92,7 +93,7 @@ public:
     void setText(const QString& text) { assign(m_text, text); }
     void clear();
     bool isEmpty() const;
-    // The characters typed into the digit positions, without the literals.
+    // The characters typed into the digit positions, without the literals (MaskDigits).
     QString digits() const;
 
 private:

@@ -10,8 +10,10 @@ inline const QString CheckTitle = QStringLiteral("Atenção!");
 // The title of the boxes that ask for a date.
 inline const QString DateTitle = QStringLiteral("Informe a Data Corretamente!");
 
-// The masks of the taxpayer documents, and how their fields read while empty.
-inline const QString CnpjMask = QStringLiteral("##.###.###/####-##");
+// The masks of the taxpayer documents, and how their fields read while empty. A CNPJ may carry
+// letters in its first twelve places (the Receita Federal's alphanumeric CNPJ); its check digits
+// are digits.
+inline const QString CnpjMask = QStringLiteral("AA.AAA.AAA/AAAA-##");
 inline const QString CpfMask = QStringLiteral("###.###.###-##");
 inline const QString EmptyCnpjText = QStringLiteral("__.___.___/____-__");
 inline const QString EmptyCpfText = QStringLiteral("___.___.___-__");

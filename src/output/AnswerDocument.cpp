@@ -20,6 +20,11 @@ QString DigitsOf(const QString& text)
     return digits;
 }
 
+QString DocumentCharacters(bool legalEntity, const QString& text)
+{
+    return legalEntity ? CnpjCharacters(text) : DigitsOf(text);
+}
+
 bool IsAnswerDocument(bool legalEntity, const QString& digits)
 {
     if (legalEntity)

@@ -9,8 +9,11 @@ namespace zelt {
 bool IsLegalEntity(const SupplierIdentity& supplier);
 // The digits 0 to 9 of a text in order: a document without its punctuation or prompt characters.
 QString DigitsOf(const QString& text);
+// The supplier's document without its punctuation or prompt characters: a CPF's digits, a
+// CNPJ's digits and letters (in capitals, for the Receita Federal's alphanumeric CNPJ).
+QString DocumentCharacters(bool legalEntity, const QString& text);
 
-// Whether the digits make a document an answer can carry: a whole CNPJ of 14 digits that
+// Whether the digits make a document an answer can carry: a whole CNPJ of 14 characters that
 // CheckCGC accepts, or a CPF that CheckCPF accepts. The 8-digit root of a CNPJ, which the
 // sign-in takes, is refused: written with 14 digits it would be a number that is no CNPJ.
 bool IsAnswerDocument(bool legalEntity, const QString& digits);

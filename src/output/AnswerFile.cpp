@@ -37,7 +37,7 @@ constexpr int RecordsPerWrite = 64;
 bool writeRecords(QSaveFile& file, const AnswerInput& input, AnswerReport& report)
 {
     const bool legalEntity = IsLegalEntity(input.supplier);
-    const QString digits = DigitsOf(input.supplier.SupplierDocument);
+    const QString digits = DocumentCharacters(legalEntity, input.supplier.SupplierDocument);
     QuotationRecord record = input.recordBuffer;
     QByteArray run;
     run.reserve(qsizetype(RecordsPerWrite) * RecordLength);
@@ -63,7 +63,7 @@ AnswerReport WriteAnswer(const AnswerInput& input)
 {
     AnswerReport report;
     const bool legalEntity = IsLegalEntity(input.supplier);
-    const QString digits = DigitsOf(input.supplier.SupplierDocument);
+    const QString digits = DocumentCharacters(legalEntity, input.supplier.SupplierDocument);
     report.fileName = AnswerFileName(digits, input.processText);
     if (!IsAnswerDocument(legalEntity, digits)) {
         report.message = InvalidDocumentMessage(legalEntity);

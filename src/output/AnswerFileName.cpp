@@ -1,12 +1,13 @@
 #include "output/AnswerFileName.h"
 
 #include "output/AnswerDocument.h"
+#include "quotation/TaxpayerDocuments.h"
 
 namespace zelt {
 
 QString AnswerFileName(const QString& documentDigits, const QString& processText)
 {
-    return DigitsOf(documentDigits) + DigitsOf(processText.mid(7, 4))
+    return CnpjCharacters(documentDigits) + DigitsOf(processText.mid(7, 4))
            + DigitsOf(processText.mid(0, 6)) + QStringLiteral(".LCT");
 }
 

@@ -4,6 +4,7 @@
 #include "quotation/Amount.h"
 #include "quotation/DecimalText.h"
 #include "quotation/Numbers.h"
+#include "quotation/TaxpayerDocuments.h"
 #include "quotation/TextForms.h"
 
 namespace zelt {
@@ -33,11 +34,31 @@ QString zeroFilledDigits(const QString& text, int width)
     return digits.rightJustified(width, QLatin1Char('0'));
 }
 
+// The supplier's document as an answer record carries it: an alphanumeric CNPJ as its 14
+// characters in capitals; any other document as its digits written with 14 (CNPJ) or 11 (CPF)
+// digits and leading zeros.
+QString answerDocument(bool legalEntity, const QString& document)
+{
+    if (legalEntity && HasCnpjLetter(document))
+        return CnpjCharacters(document).rightJustified(14, QLatin1Char('0'));
+    return zeroFilledDigits(document, legalEntity ? 14 : 11);
+}
+
+// A lower-case letter a-z as its capital; any other character unchanged.
+QString lettersInCapitals(QString text)
+{
+    for (QChar& ch : text) {
+        if (ch >= QLatin1Char('a') && ch <= QLatin1Char('z'))
+            ch = QChar(ch.unicode() - 32);
+    }
+    return text;
+}
+
 } // namespace
 
 QString ClientCnpjDisplay(const QString& trimmedIdentification)
 {
-    const QString& id = trimmedIdentification;
+    const QString id = lettersInCapitals(trimmedIdentification.left(14));
     return id.mid(0, 2) + QLatin1Char('.') + id.mid(2, 3) + QLatin1Char('.') + id.mid(5, 3)
            + QLatin1Char('/') + id.mid(8, 4) + QLatin1Char('-') + id.mid(12, 2);
 }
@@ -74,7 +95,7 @@ QString AnswerIdentification(const QString& quotationIdentification, bool legalE
 QString AnswerIdentificationOfKey(const QString& key, bool legalEntity, const QString& documentDigits)
 {
     return key.left(24) + (legalEntity ? QLatin1Char('1') : QLatin1Char('0'))
-           + zeroFilledDigits(documentDigits, legalEntity ? 14 : 11);
+           + answerDocument(legalEntity, documentDigits);
 }
 
 } // namespace zelt

@@ -5,7 +5,8 @@
 
 namespace zelt {
 
-// Characters 1-14 of the trimmed Identification as "##.###.###/####-##".
+// Characters 1-14 of the trimmed Identification as "##.###.###/####-##"; a buying body with an
+// alphanumeric CNPJ has its letters shown, a lower-case one as its capital.
 QString ClientCnpjDisplay(const QString& trimmedIdentification);
 // "000123/2014": characters 15-20 as six digits, '/', characters 21-24 as four digits; a piece
 // that does not read as a number is shown unchanged.
@@ -18,7 +19,8 @@ QString UnitPriceDisplay(const QString& trimmedUnitPrice);
 
 // The Identification of an answer record: the first 24 characters of the quotation's trimmed
 // Identification, the kind of person ("1" CNPJ, "0" CPF) and the document's digits written
-// with 14 (CNPJ) or 11 (CPF) digits and leading zeros.
+// with 14 (CNPJ) or 11 (CPF) digits and leading zeros; a CNPJ with letters as its 14 characters
+// in capitals.
 QString AnswerIdentification(const QString& quotationIdentification, bool legalEntity,
                              const QString& documentDigits);
 // The same from the key an item row keeps (the first 24 characters of the trimmed

@@ -3,6 +3,7 @@
 #include "quotation/Numbers.h"
 #include "quotation/TextForms.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zelt {
@@ -14,6 +15,24 @@ int digitAt(const QString& text, int position)
 {
     const QChar ch = text.at(position - 1);
     return (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) ? ch.unicode() - '0' : 0;
+}
+
+bool isDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
+
+// A letter of an alphanumeric CNPJ, in either case.
+bool isLetter(QChar ch)
+{
+    return (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) || (ch >= QLatin1Char('a') && ch <= QLatin1Char('z'));
+}
+
+QChar capital(QChar ch) { return ch >= QLatin1Char('a') && ch <= QLatin1Char('z') ? QChar(ch.unicode() - 32) : ch; }
+
+// The value of a CNPJ character at position (1-based): a digit's value, a letter's code (as a
+// capital) minus 48, 0 for anything else. For the digits it is digitAt.
+int cnpjValueAt(const QString& text, int position)
+{
+    const QChar ch = text.at(position - 1);
+    return isLetter(ch) ? capital(ch).unicode() - '0' : digitAt(text, position);
 }
 
 // The sum of the first count positions weighted from firstWeight down to 2 (CPF).
@@ -38,7 +57,7 @@ int cnpjSum(const QString& text, int count, int firstWeight)
     int sum = 0;
     int weight = firstWeight;
     for (int position = 1; position <= count; ++position) {
-        sum += digitAt(text, position) * weight;
+        sum += cnpjValueAt(text, position) * weight;
         weight = weight > 2 ? weight - 1 : 9;
     }
     return sum;
@@ -71,6 +90,18 @@ bool checkFullCnpj(const QString& text)
     return digitAt(text, 13) == first && digitAt(text, 14) == second;
 }
 
+// An alphanumeric CNPJ: only whole, twelve digits or letters and then two digits.
+bool checkAlphanumericCnpj(const QString& text)
+{
+    if (text.size() != 14)
+        return false;
+    for (qsizetype i = 0; i < 12; ++i) {
+        if (!isDigit(text[i]) && !isLetter(text[i]))
+            return false;
+    }
+    return isDigit(text[12]) && isDigit(text[13]) && checkFullCnpj(text);
+}
+
 } // namespace
 
 bool CheckCPF(const QString& text)
@@ -84,6 +115,8 @@ bool CheckCPF(const QString& text)
 
 bool CheckCGC(const QString& text)
 {
+    if (HasCnpjLetter(text))
+        return checkAlphanumericCnpj(text);
     if (LeadingNumber(text) <= 0)
         return false;
     if (text.size() == 8)
@@ -91,6 +124,21 @@ bool CheckCGC(const QString& text)
     if (text.size() == 14)
         return checkFullCnpj(text);
     return false;
+}
+
+bool HasCnpjLetter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), isLetter);
+}
+
+QString CnpjCharacters(const QString& text)
+{
+    QString characters;
+    for (const QChar ch : text) {
+        if (isDigit(ch) || isLetter(ch))
+            characters += capital(ch);
+    }
+    return characters;
 }
 
 } // namespace zelt

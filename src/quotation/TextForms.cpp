@@ -1,5 +1,7 @@
 #include "quotation/TextForms.h"
 
+#include "quotation/TaxpayerDocuments.h"
+
 #include <QRegularExpression>
 
 namespace zelt {
@@ -7,9 +9,20 @@ namespace zelt {
 namespace {
 
 constexpr QChar DigitPosition = QLatin1Char('#');
+constexpr QChar AlphanumericPosition = QLatin1Char('A');
 constexpr QChar Prompt = QLatin1Char('_');
 
 bool isAsciiDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
+
+// What a position of the mask holds, as read or placed: a digit, or at an 'A' position also a
+// letter, in capitals; nothing (a null character) when ch does not go there.
+QChar positionCharacter(QChar maskCharacter, QChar ch)
+{
+    if (maskCharacter == DigitPosition)
+        return isAsciiDigit(ch) ? ch : QChar();
+    const QString kept = CnpjCharacters(QString(ch));
+    return kept.isEmpty() ? QChar() : kept.front();
+}
 
 } // namespace
 
@@ -24,10 +37,18 @@ QString TrimBlanks(const QString& text)
     return text.mid(begin, end - begin);
 }
 
+bool IsMaskPosition(QChar maskCharacter)
+{
+    return maskCharacter == DigitPosition || maskCharacter == AlphanumericPosition;
+}
+
 QString EmptyMaskText(const QString& mask)
 {
     QString text = mask;
-    text.replace(DigitPosition, Prompt);
+    for (QChar& ch : text) {
+        if (IsMaskPosition(ch))
+            ch = Prompt;
+    }
     return text;
 }
 
@@ -41,10 +62,13 @@ QString MaskDigits(const QString& mask, const QString& text)
     QString digits;
     const qsizetype size = std::min(mask.size(), text.size());
     for (qsizetype i = 0; i < size; ++i) {
-        // Only the digits 0 to 9: a digit of another script would be read as 0 by the checks
-        // and dropped from the answer file.
-        if (mask[i] == DigitPosition && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
-            digits += text[i];
+        // Only the digits 0 to 9 (and letters A to Z): a digit of another script would be read
+        // as 0 by the checks and dropped from the answer file.
+        if (!IsMaskPosition(mask[i]))
+            continue;
+        const QChar ch = positionCharacter(mask[i], text[i]);
+        if (!ch.isNull())
+            digits += ch;
     }
     return digits;
 }
@@ -54,13 +78,13 @@ QString ApplyMask(const QString& mask, const QString& digits)
     QString text = EmptyMaskText(mask);
     qsizetype next = 0;
     for (qsizetype i = 0; i < mask.size(); ++i) {
-        if (mask[i] != DigitPosition)
+        if (!IsMaskPosition(mask[i]))
             continue;
-        while (next < digits.size() && !isAsciiDigit(digits[next]))
+        while (next < digits.size() && positionCharacter(mask[i], digits[next]).isNull())
             ++next;
         if (next == digits.size())
             break;
-        text[i] = digits[next++];
+        text[i] = positionCharacter(mask[i], digits[next++]);
     }
     return text;
 }

@@ -91,6 +91,8 @@ private slots:
     void typingIntoTheMaskedFieldKeepsThePrompt();
     void typingStartsAtTheFirstEmptyPositionWhereverClicked_data();
     void typingStartsAtTheFirstEmptyPositionWhereverClicked();
+    void alphanumericCnpjIsTypedAndSignsIn_data();
+    void alphanumericCnpjIsTypedAndSignsIn();
     void clickingCpfShowsTheCpfField();
     void enterSignsIn_data();
     void enterSignsIn();
@@ -250,8 +252,9 @@ void AppViewsTest::typingIntoTheMaskedFieldKeepsThePrompt()
     auto* cgc = p.widget<QLineEdit>("msk_CGC");
     QVERIFY(cgc);
 
-    // Letters are refused by the mask; the digits go to the digit positions.
-    Program::typeInto(cgc, QStringLiteral("11a222"));
+    // What is neither a digit nor a letter is refused by the mask; the digits go to the digit
+    // positions.
+    Program::typeInto(cgc, QStringLiteral("11*222"));
 
     QCOMPARE(cgc->displayText(), QStringLiteral("11.222.___/____-__"));
     QCOMPARE(p.signIn()->msk_CGC.text(), QStringLiteral("11.222.___/____-__"));
@@ -296,6 +299,43 @@ void AppViewsTest::typingStartsAtTheFirstEmptyPositionWhereverClicked()
     QCOMPARE(edit->displayText(), shown);
     const MaskedField& control = field == QLatin1String("msk_CPF") ? p.signIn()->msk_CPF : p.signIn()->msk_CGC;
     QCOMPARE(control.text(), shown);
+}
+
+void AppViewsTest::alphanumericCnpjIsTypedAndSignsIn_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("capitals") << QStringLiteral("12ABC34501DE35") << QStringLiteral("12.ABC.345/01DE-35");
+    QTest::newRow("lower case shown in capitals") << QStringLiteral("12abc34501de35") << QStringLiteral("12.ABC.345/01DE-35");
+    QTest::newRow("letters refused in the check digits") << QStringLiteral("12ABC34501DEx3y5")
+                                                        << QStringLiteral("12.ABC.345/01DE-35");
+    QTest::newRow("beginning with letters") << QStringLiteral("ab000000000081") << QStringLiteral("AB.000.000/0000-81");
+}
+
+// A supplier with one of the Receita Federal's alphanumeric CNPJs types it into the real field
+// and signs in; the proposal window's CNPJ field shows it as typed.
+void AppViewsTest::alphanumericCnpjIsTypedAndSignsIn()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    Program p;
+    auto* cgc = p.widget<QLineEdit>("msk_CGC");
+    QVERIFY(cgc);
+
+    Program::typeInto(cgc, keys, 0.01);
+    QCOMPARE(cgc->displayText(), shown);
+    QCOMPARE(p.signIn()->msk_CGC.text(), shown);
+    Program::typeInto(p.widget<QLineEdit>("Text1"), QStringLiteral("Comercial Nova Ltda"));
+    QTest::mouseClick(p.widget<QPushButton>("Cmd_Confirma"), Qt::LeftButton);
+    Program::settle();
+
+    QVERIFY2(p.dialogs.messages.isEmpty(), qPrintable(p.dialogs.texts().join(QLatin1Char('|'))));
+    QCOMPARE(p.identity.SupplierDocument, shown);
+    QCOMPARE(p.identity.SupplierKind, QStringLiteral("1"));
+    QVERIFY(p.subWindowTitled(QStringLiteral("Recebimento de Proposta")));
+    auto* supplierCnpj = p.widget<QLineEdit>("Msk_CnpjFrn");
+    QVERIFY(supplierCnpj);
+    QCOMPARE(supplierCnpj->displayText(), shown);
 }
 
 void AppViewsTest::clickingCpfShowsTheCpfField()

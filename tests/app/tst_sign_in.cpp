@@ -155,6 +155,9 @@ void SignInTest::wrongDocumentIsRefused_data()
     QTest::newRow("CNPJ, partly typed") << Option::Cnpj << QStringLiteral("11.222.333/000_-__") << name << cnpjMessage;
     // ...and one whose first eight digits are typed is judged as a CNPJ root.
     QTest::newRow("CNPJ, root with wrong digit") << Option::Cnpj << QStringLiteral("11.222.339/____-__") << name << cnpjMessage;
+    QTest::newRow("alphanumeric CNPJ, wrong check digit") << Option::Cnpj << QStringLiteral("12.ABC.345/01DE-36") << name << cnpjMessage;
+    // A root with letters is refused, even one that would check with its letters read as zeros.
+    QTest::newRow("alphanumeric CNPJ root") << Option::Cnpj << QStringLiteral("11.ABC.334/____-__") << name << cnpjMessage;
     QTest::newRow("CNPJ wrong, name empty") << Option::Cnpj << QStringLiteral("11.222.333/0001-80") << QString() << cnpjMessage;
     QTest::newRow("CNPJ wrong, name blank") << Option::Cnpj << QStringLiteral("11.222.333/0001-80") << QStringLiteral("   ") << cnpjMessage;
 
@@ -246,6 +249,8 @@ void SignInTest::validSignInStoresTheIdentityAndOpensTheProposalForm_data()
                           << QStringLiteral("1");
     QTest::newRow("CPF") << Option::Cpf << QStringLiteral("123.456.789-09") << QStringLiteral("José da Silva")
                          << QStringLiteral("2");
+    QTest::newRow("alphanumeric CNPJ") << Option::Cnpj << QStringLiteral("12.ABC.345/01DE-35")
+                                       << QStringLiteral("Comercial Nova Ltda") << QStringLiteral("1");
     QTest::newRow("name with surrounding blanks") << Option::Cnpj << QStringLiteral("11.444.777/0001-61")
                                                   << QStringLiteral("  Papelaria Ré  ") << QStringLiteral("1");
     QTest::newRow("name of one letter") << Option::Cpf << QStringLiteral("000.000.000-00") << QStringLiteral("X")

@@ -119,6 +119,8 @@ class AnswerFileTest : public QObject {
 private slots:
     void fileName_data();
     void fileName();
+    void alphanumericFileName_data();
+    void alphanumericFileName();
     void hostileProcessStaysInTheFolder_data();
     void hostileProcessStaysInTheFolder();
     void unitPrice_data();
@@ -162,6 +164,31 @@ void AnswerFileTest::fileName()
     const QString name = AnswerFileName(digits, process);
     QCOMPARE(name, expected);
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9]+\\.LCT$")).match(name).hasMatch());
+}
+
+void AnswerFileTest::alphanumericFileName_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("CNPJ characters") << "12ABC34501DE35" << "12ABC34501DE352014000123.LCT";
+    QTest::newRow("punctuated") << "12.ABC.345/01DE-35" << "12ABC34501DE352014000123.LCT";
+    QTest::newRow("lower case in capitals") << "12.abc.345/01de-35" << "12ABC34501DE352014000123.LCT";
+    QTest::newRow("beginning with letters") << "AB.000.000/0000-81" << "AB0000000000812014000123.LCT";
+}
+
+// The answer of a supplier with an alphanumeric CNPJ is named after its 14 characters.
+void AnswerFileTest::alphanumericFileName()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, expected);
+    QCOMPARE(AnswerFileName(document, QStringLiteral("000123/2014")), expected);
+    QTemporaryDir dir;
+    AnswerInput input = inputFor(AnswerLayout::Items, dir.path(), {row("1", "1", "", "", "", "1")});
+    input.supplier.SupplierDocument = document;
+    const AnswerReport report = WriteAnswer(input);
+    QVERIFY2(report.written, qPrintable(report.message));
+    QCOMPARE(report.fileName, expected);
+    QCOMPARE(entriesOf(dir.path()), QStringList{expected});
 }
 
 void AnswerFileTest::hostileProcessStaysInTheFolder_data()
@@ -297,6 +324,11 @@ void AnswerFileTest::identification_data()
     QTest::newRow("key ending in a blank keeps it") << "1" << Cnpj << "12345678000195000123201 "
                                                     << "12345678000195000123201 " "1" "12345678000195";
     QTest::newRow("short key") << "2" << Cpf << "1234" << "1234" "0" "01234567890";
+    QTest::newRow("alphanumeric CNPJ") << "1" << "12.ABC.345/01DE-35" << Key << Key + "1" "12ABC34501DE35";
+    QTest::newRow("alphanumeric CNPJ in lower case") << "1" << "12.abc.345/01de-35" << Key
+                                                     << Key + "1" "12ABC34501DE35";
+    QTest::newRow("alphanumeric CNPJ beginning with letters") << "1" << "AB.000.000/0000-81" << Key
+                                                              << Key + "1" "AB000000000081";
 }
 
 void AnswerFileTest::identification()
@@ -326,6 +358,8 @@ void AnswerFileTest::refusedDocument_data()
     QTest::newRow("CNPJ root without punctuation") << "1" << "11222338" << cnpj;
     QTest::newRow("CNPJ with a wrong check digit") << "1" << "11.222.333/0001-82" << cnpj;
     QTest::newRow("CNPJ of fourteen zeros") << "1" << "00.000.000/0000-00" << cnpj;
+    QTest::newRow("alphanumeric CNPJ with a wrong check digit") << "1" << "12.ABC.345/01DE-36" << cnpj;
+    QTest::newRow("alphanumeric CNPJ root") << "1" << "12.ABC.345/____-__" << cnpj;
     QTest::newRow("empty CNPJ") << "1" << EmptyCnpjText << cnpj;
     QTest::newRow("CPF with a wrong check digit") << "2" << "123.456.789-08" << cpf;
     QTest::newRow("CPF short of digits") << "2" << "123.456.789-__" << cpf;

@@ -176,6 +176,8 @@ private slots:
     void refusedWriteLeavesTheForm_data();
     void refusedWriteLeavesTheForm();
     void processTextCannotLeaveTheFolder();
+    void alphanumericAnswerReadBack_data();
+    void alphanumericAnswerReadBack();
     void numericAnswerAsBefore_data();
     void numericAnswerAsBefore();
 };
@@ -192,6 +194,8 @@ void AnswerWritingTest::supplierDocumentRefused_data()
     QTest::newRow("items: CNPJ check digit") << false << "1" << "11.222.333/0001-82" << cnpj;
     QTest::newRow("items: CNPJ root that passed the sign-in") << false << "1" << "11.222.338/____-__" << cnpj;
     QTest::newRow("lots: CNPJ root that passed the sign-in") << true << "1" << "11.222.338/____-__" << cnpj;
+    QTest::newRow("items: alphanumeric CNPJ check digit") << false << "1" << "12.ABC.345/01DE-36" << cnpj;
+    QTest::newRow("lots: alphanumeric CNPJ check digit") << true << "1" << "12.ABC.345/01DE-36" << cnpj;
     QTest::newRow("lots: empty CNPJ") << true << "1" << EmptyCnpjText << "Favor informar o CNPJ";
     QTest::newRow("items: empty CPF") << false << "2" << EmptyCpfText << "Favor informar o CPF";
     QTest::newRow("items: CPF check digit") << false << "2" << "123.456.789-08" << cpf;
@@ -496,6 +500,50 @@ void AnswerWritingTest::processTextCannotLeaveTheFolder()
     QCOMPARE(entriesOf(scene.folder()), QStringList{"11222333000181.LCT"});
     QCOMPARE(entriesOf(scene.root.path()), QStringList{"respostas"});
     QCOMPARE(readAll(QDir(scene.folder()).filePath("11222333000181.LCT")).size(), 3 * RecordBytes);
+}
+
+void AnswerWritingTest::alphanumericAnswerReadBack_data()
+{
+    QTest::addColumn<bool>("lots");
+    QTest::newRow("item answer") << false;
+    QTest::newRow("lot answer") << true;
+}
+
+// A supplier with an alphanumeric CNPJ: the answer is named after its 14 characters, carries
+// them in every record and opens again with the prices written.
+void AnswerWritingTest::alphanumericAnswerReadBack()
+{
+    QFETCH(bool, lots);
+    Scene scene(QStringLiteral("1"), QStringLiteral("12.ABC.345/01DE-35"));
+    scene.open(lots ? valuedLots() : itemQuotation());
+    const QString name = QStringLiteral("12ABC34501DE352014000123.LCT");
+
+    lots ? scene.form().WriteLotAnswer() : scene.form().WriteItemAnswer();
+
+    QCOMPARE(scene.w.dialogs.texts(),
+             QStringList{QStringLiteral("Arquivo gerado com sucesso.\n%1\nDiretorio:\n%2").arg(name, scene.folder())});
+    QCOMPARE(entriesOf(scene.folder()), QStringList{name});
+    const QString path = QDir(scene.folder()).filePath(name);
+    const QByteArray file = readAll(path);
+    QCOMPARE(file.size(), 3 * RecordBytes);
+    const QStringList prices = lots ? QStringList{"1,500", "0,250", "2,000"}
+                                    : QStringList{"1.234,5000", "0,0000", "10,1234"};
+    for (int n = 1; n <= 3; ++n) {
+        QCOMPARE(identificationOf(file, n), Key + QStringLiteral("1" "12ABC34501DE35"));
+        QCOMPARE(unitPriceOf(file, n), prices[n - 1]);
+    }
+
+    scene.w.dialogs.messages.clear();
+    scene.w.openQuotation(path);
+
+    frm_Recebimento_Proposta& form = scene.form();
+    const Grid& shown = lots ? form.Gasparzinho : form.Grid_DadosArq;
+    QCOMPARE(shown.rows(), 4);
+    QCOMPARE(form.Msk_CnpjCliente.text(), QStringLiteral("12.345.678/0001-95"));
+    QCOMPARE(form.Txt_PrsLct.text(), QStringLiteral("000123/2014"));
+    QCOMPARE(form.Msk_CnpjFrn.text(), QStringLiteral("12.ABC.345/01DE-35"));
+    for (int n = 1; n <= 3; ++n)
+        QCOMPARE(tenThousandthsOfAny(shown.text(n, ColUnitPrice)), tenThousandthsOfAny(prices[n - 1]));
 }
 
 void AnswerWritingTest::numericAnswerAsBefore_data()

@@ -355,6 +355,10 @@ void QuotationLoadingTest::clientCnpjAndProcess_data()
                                           << "ABC123/2014";
     QTest::newRow("short year") << QStringList{"12345678000195" "000123" "14"} << "12.345.678/0001-95"
                                 << "000123/0014";
+    QTest::newRow("alphanumeric client CNPJ") << QStringList{"12ABC34501DE35" "000123" "2014"}
+                                              << "12.ABC.345/01DE-35" << "000123/2014";
+    QTest::newRow("alphanumeric client CNPJ in lower case") << QStringList{"12abc34501de35" "000123" "2014"}
+                                                            << "12.ABC.345/01DE-35" << "000123/2014";
 }
 
 void QuotationLoadingTest::clientCnpjAndProcess()

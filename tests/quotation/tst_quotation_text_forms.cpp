@@ -49,6 +49,7 @@ void TestTextForms::emptyMaskText_data()
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("empty");
     QTest::newRow("CNPJ") << CnpjMask << EmptyCnpjText;
+    QTest::newRow("the CNPJ's empty text is as ever") << CnpjMask << "__.___.___/____-__";
     QTest::newRow("CPF") << CpfMask << EmptyCpfText;
     QTest::newRow("date") << DateMask << "__/__/____";
 }
@@ -77,6 +78,12 @@ void TestTextForms::maskDigits_data()
     QTest::newRow("blank in a digit position left out") << CpfMask << "012.345.678-9 " << "0123456789";
     QTest::newRow("digit of another script left out")
         << CnpjMask << QStringLiteral(u"11.222.333/\u0660001-81") << "1122233300181";
+    QTest::newRow("alphanumeric CNPJ") << CnpjMask << "12.ABC.345/01DE-35" << "12ABC34501DE35";
+    QTest::newRow("lower-case letters as capitals") << CnpjMask << "12.abc.345/01de-35" << "12ABC34501DE35";
+    QTest::newRow("letter in a check digit left out") << CnpjMask << "12.ABC.345/01DE-3A" << "12ABC34501DE3";
+    QTest::newRow("letter outside A-Z left out") << CnpjMask << QStringLiteral(u"12.\u00C7BC.345/01DE-35")
+                                                 << "12BC34501DE35";
+    QTest::newRow("letter in a CPF left out") << CpfMask << "012.a45.678-90" << "0124567890";
 }
 
 void TestTextForms::maskDigits()
@@ -93,6 +100,9 @@ void TestTextForms::applyMask_data()
     QTest::addColumn<QString>("digits");
     QTest::addColumn<QString>("text");
     QTest::newRow("CNPJ") << CnpjMask << "01234567000195" << "01.234.567/0001-95";
+    QTest::newRow("alphanumeric CNPJ") << CnpjMask << "12abc34501DE35" << "12.ABC.345/01DE-35";
+    QTest::newRow("letters skipped in the check digits") << CnpjMask << "12ABC34501DEX35" << "12.ABC.345/01DE-35";
+    QTest::newRow("letters skipped in a CPF") << CpfMask << "a01234567890" << "012.345.678-90";
     QTest::newRow("punctuation skipped") << CpfMask << "012.345.678-90" << "012.345.678-90";
     QTest::newRow("too few digits") << DateMask << "0103" << "01/03/____";
     QTest::newRow("too many digits") << DateMask << "0103202499" << "01/03/2024";

@@ -79,6 +79,27 @@ void TestTaxpayerDocuments::checkCgc_data()
     QTest::newRow("nine characters") << "112223380" << false;
     QTest::newRow("CPF length") << "12345678909" << false;
     QTest::newRow("empty") << "" << false;
+    // The Receita Federal's alphanumeric CNPJ: "A" is worth 17, "Z" 42.
+    QTest::newRow("alphanumeric") << "12ABC34501DE35" << true;
+    QTest::newRow("alphanumeric second check digit wrong") << "12ABC34501DE36" << false;
+    QTest::newRow("alphanumeric first check digit wrong") << "12ABC34501DE25" << false;
+    QTest::newRow("alphanumeric letters not read as zeros") << "12000345010035" << false;
+    QTest::newRow("alphanumeric in lower case") << "12abc34501de35" << true;
+    QTest::newRow("alphanumeric in mixed case") << "12aBc34501dE35" << true;
+    QTest::newRow("beginning with letters") << "AB000000000081" << true;
+    QTest::newRow("twelve letters") << "ZZZZZZZZZZZZ62" << true;
+    QTest::newRow("a letter and zeros") << "A0000000000032" << true;
+    QTest::newRow("letter in the first check digit") << "12ABC34501DEA5" << false;
+    QTest::newRow("letter in the second check digit") << "12ABC34501DE3A" << false;
+    QTest::newRow("alphanumeric thirteen") << "12ABC34501DE3" << false;
+    QTest::newRow("alphanumeric fifteen") << "12ABC34501DE350" << false;
+    QTest::newRow("alphanumeric with punctuation") << "12ABC345/1DE35" << false;
+    QTest::newRow("alphanumeric with a blank") << "12ABC345 1DE35" << false;
+    QTest::newRow("letter outside A-Z") << QStringLiteral(u"12\u00C7BC34501DE35") << false;
+    // A root with letters is refused, whether its letters were read as zeros or by their value.
+    QTest::newRow("root with letters read as zeros") << "11ABC334" << false;
+    QTest::newRow("root with letters by their value") << "11ABC337" << false;
+    QTest::newRow("root with a letter in its check digit") << "1122233A" << false;
 }
 
 void TestTaxpayerDocuments::checkCgc()

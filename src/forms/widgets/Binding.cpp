@@ -1,4 +1,5 @@
 #include "forms/widgets/Binding.h"
+#include "quotation/TextForms.h"
 #include <QAbstractButton>
 #include <QEvent>
 #include <QGroupBox>
@@ -159,10 +160,13 @@ void followPlacement(Control& window, QWidget* widget)
 QString qtInputMask(const QString& mask)
 {
     static const QString meta = QStringLiteral("AaNnXx90Dd#HhBb><!\\[]{}");
-    QString qt;
+    // A letter typed in lower case is shown, and kept, as its capital.
+    QString qt = mask.contains(QLatin1Char('A')) ? QStringLiteral(">") : QString();
     for (QChar c : mask) {
         if (c == QLatin1Char('#'))
             qt += QLatin1Char('0');
+        else if (c == QLatin1Char('A'))
+            qt += QLatin1Char('n');
         else {
             if (meta.contains(c))
                 qt += QLatin1Char('\\');
@@ -205,7 +209,7 @@ private:
     {
         const QString text = m_widget->displayText();
         for (qsizetype i = 0; i < m_mask.size() && i < text.size(); ++i) {
-            if (m_mask[i] == QLatin1Char('#') && text[i] == QLatin1Char('_'))
+            if (IsMaskPosition(m_mask[i]) && text[i] == QLatin1Char('_'))
                 return static_cast<int>(i);
         }
         return static_cast<int>(text.size());
@@ -223,7 +227,7 @@ void bindMasked(MaskedField& field, QLineEdit* widget)
     widget->setInputMask(qtInputMask(field.mask()));
     // Wide enough for the whole mask in the field's font, whatever room the layout offers.
     QString widest = field.mask();
-    widest.replace(QLatin1Char('#'), QLatin1Char('0'));
+    widest.replace(QLatin1Char('#'), QLatin1Char('0')).replace(QLatin1Char('A'), QLatin1Char('M'));
     widget->setMinimumWidth(widget->fontMetrics().horizontalAdvance(widest + QLatin1String("00")) + 8);
     auto* cursor = new MaskedCursor(field.mask(), widget);
     auto follow = [&field, widget, cursor] {

@@ -33,7 +33,8 @@ void bindMasked(MaskedField& field, QLineEdit* widget);
 // whenever the control changes.
 void followPlacement(Control& window, QWidget* widget);
 
-// The Qt input mask for one of the program's masks ('#' a digit, prompt '_').
+// The Qt input mask for one of the program's masks ('#' a digit, 'A' a digit or a letter shown
+// in capitals, prompt '_').
 QString qtInputMask(const QString& mask);
 // The label without its '&' accelerator markers.
 QString plainLabel(const QString& label);
