@@ -2,6 +2,7 @@
 // particulars change; offered back when the same quotation is opened again; ended by the answer.
 #include "forms/WindowTexts.h"
 #include "proposal/frm_Recebimento_Proposta.h"
+#include "quotation/Amount.h"
 #include "quotation/Numbers.h"
 #include "quotation/QuotationFile.h"
 
@@ -17,7 +18,32 @@ void setFieldText(Control* field, const QString& text)
         masked->setText(text);
 }
 
+// Two amounts as the supplier reads them: empty and unreadable count as zero.
+bool sameAmount(const QString& a, const QString& b)
+{
+    return Amount::fromRegional(a).value_or(Amount()) == Amount::fromRegional(b).value_or(Amount());
+}
+
 } // namespace
+
+// Whether the draft holds anything the window does not show already: settling alone writes
+// prices as "0,0000", which is nothing the supplier typed.
+bool frm_Recebimento_Proposta::draftDiffers(const Draft& draft) const
+{
+    const Grid& grid = byLots() ? Gasparzinho : Grid_DadosArq;
+    for (const DraftRow& row : draft.rows) {
+        if (row.row >= 1 && row.row < grid.rows()
+            && (!sameAmount(row.unitPrice, grid.text(row.row, ColUnitPrice)) || row.brand != grid.text(row.row, ColBrand)))
+            return true;
+    }
+    for (auto lot = draft.lotValues.cbegin(); lot != draft.lotValues.cend(); ++lot) {
+        if (lot.key() >= 1 && lot.key() < Grid_Atualizacao.rows() && !sameAmount(lot.value(), Grid_Atualizacao.text(lot.key(), 1)))
+            return true;
+    }
+    return draft.details
+        && (ParticularsFields(draft.details->particulars) != ParticularsFields(supplierParticulars())
+            || draft.details->validity != Msk_VldProp.text());
+}
 
 void frm_Recebimento_Proposta::followDraft(const QuotationFile& file)
 {
@@ -26,7 +52,7 @@ void frm_Recebimento_Proposta::followDraft(const QuotationFile& file)
     const DraftLookup found = m_drafts.store().find(key);
     noteDraftWrite(found.ok);
     if (found.draft) {
-        if (offerDraft(*found.draft))
+        if (draftDiffers(*found.draft) && offerDraft(*found.draft))
             restoreDraft(*found.draft);
         else
             noteDraftWrite(m_drafts.store().remove(key));

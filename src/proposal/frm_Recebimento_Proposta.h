@@ -263,6 +263,7 @@ private:
     void settleAndKeep(int row);
     bool byLots() const { return Gasparzinho.dataRows() > 0; }
     void followDraft(const QuotationFile& file);
+    bool draftDiffers(const Draft& draft) const;
     bool offerDraft(const Draft& draft);
     void restoreDraft(const Draft& draft);
     void restoreDraftDetails(const DraftDetails& details);

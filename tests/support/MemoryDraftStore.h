@@ -15,7 +15,7 @@ public:
     {
         if (failing)
             return {false, std::nullopt};
-        if (!drafts.contains(key))
+        if (!keeps || !drafts.contains(key))
             return {};
         return {true, drafts.value(key)};
     }
@@ -63,6 +63,7 @@ public:
 
     QHash<QString, Draft> drafts;
     bool failing = false;
+    bool keeps = true; // false: writes are taken and counted, but no draft is ever found
     int writes = 0;      // transactions taken
     qsizetype rowsWritten = 0;
     QDateTime now = QDateTime(QDate(2024, 3, 15), QTime(14, 30));
