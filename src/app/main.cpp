@@ -1,6 +1,7 @@
 #include "app/MDIPrincipal.h"
 #include "app/widgets/MDIPrincipalView.h"
 #include "app/widgets/Translations.h"
+#include "drafts/sqlite/SqliteDraftStore.h"
 #include "forms/widgets/QtDialogs.h"
 #include "forms/widgets/QtPlatform.h"
 #include "output/SupplierIdentity.h"
@@ -15,10 +16,12 @@ int main(int argc, char** argv)
 
     zelt::QtDialogs dialogs;
     zelt::QtPlatform platform;
+    // One store of drafts for the run; one that cannot be opened is told when first needed.
+    zelt::SqliteDraftStore drafts(zelt::SqliteDraftStore::DefaultPath());
     zelt::SupplierIdentity identity;
     zelt::ProposalSession session;
     zelt::MDIPrincipal main(dialogs, platform);
-    zelt::MDIPrincipalView window(main, dialogs, platform, identity, session);
+    zelt::MDIPrincipalView window(main, dialogs, platform, drafts, identity, session);
     window.start();
     return QApplication::exec();
 }

@@ -10,7 +10,7 @@ namespace zelt {
 inline constexpr const char* ApplicationTitle = "ZELT";
 
 enum class MessageIcon { None, Information, Error };
-enum class MessageButtons { Ok, YesNoCancel };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
 struct FileFilter {

@@ -106,6 +106,7 @@ void frm_Recebimento_Proposta::writeAnswer(Grid& source, AnswerLayout layout)
         m_dialogs.message(MessageIcon::Error, CheckTitle, report.message);
         return;
     }
+    endDraft(); // answered: nothing typed is left to keep
     {
         const Grid::Batch batch(source);
         for (int row = 1; row < source.rows(); ++row)

@@ -5,6 +5,7 @@ namespace zelt {
 
 void frm_Recebimento_Proposta::Cancelar()
 {
+    m_drafts.stop(); // the draft stays in the store, offered when the quotation is opened again
     Msk_CnpjCliente.clear();
     Txt_PrsLct.setText(QString());
     Msk_DatMovimento.clear();

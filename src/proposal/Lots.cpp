@@ -175,6 +175,7 @@ void frm_Recebimento_Proposta::StoreLotPrices()
     const int lotRow = lotGridRowOf(CurrentLot);
     if (lotRow > 0)
         Grid_Atualizacao.setText(lotRow, 1, Label_Total_Gasparzinho.caption());
+    keepLotDraft(CurrentLot);
     // The callers show the progress panel before storing; it goes away with the work done.
     Frame10.hide();
     Label31.hide();
@@ -221,9 +222,11 @@ void frm_Recebimento_Proposta::Cmd_Voltar_Click()
     closeLotView(); // what was typed in the lot since it was opened is dropped
 }
 
-// Back to the lot list; CurrentLot keeps the lot last opened.
+// Back to the lot list; CurrentLot keeps the lot last opened. The draft goes back to the lot as
+// stored, dropping what was typed in it and not confirmed.
 void frm_Recebimento_Proposta::closeLotView()
 {
+    keepLotDraft(CurrentLot);
     Frm_lote.show();
     Frame6.hide();
     Frame8.hide();

@@ -111,9 +111,10 @@ void frm_Recebimento_Proposta::Grid_DadosArq_SelChange()
         if (grid.col() == ColUnitPrice && Linha_Grid1 != 0)
             settleNeighbourOf(row);
         else if (grid.col() != ColUnitPrice)
-            settleRow(row, false);
+            settleAndKeep(row);
     }
     RecalcTotals();
+    keepOpenLotDraft();
 }
 
 // After a move within the unit-price column: the row next to the new current one, on the side
@@ -122,11 +123,11 @@ void frm_Recebimento_Proposta::settleNeighbourOf(int row)
 {
     Grid& grid = Grid_DadosArq;
     if (Linha_Grid1 < row) {
-        settleRow(row - 1, false);
+        settleAndKeep(row - 1);
     } else if (row < Linha_Grid1) {
         const bool lastRow = row == grid.rows() - 1;
         const int settled = lastRow ? row : row + 1;
-        settleRow(settled, false);
+        settleAndKeep(settled);
         grid.setRow(std::max(settled - 1, 1));
     }
 }
@@ -135,6 +136,13 @@ void frm_Recebimento_Proposta::settleRow(int row, bool blanksAreEmpty)
 {
     normaliseUnitPrice(row, blanksAreEmpty);
     recomputeRowTotal(row);
+}
+
+// A row settled by a move goes into the draft at once.
+void frm_Recebimento_Proposta::settleAndKeep(int row)
+{
+    settleRow(row, false);
+    keepRowDraft(row);
 }
 
 void frm_Recebimento_Proposta::normaliseUnitPrice(int row, bool blanksAreEmpty)
@@ -165,6 +173,8 @@ void frm_Recebimento_Proposta::RecalcRows()
     for (int row = 1; row < grid.rows(); ++row)
         settleRow(row, true);
     RecalcTotals();
+    keepItemRowsDraft();
+    keepOpenLotDraft();
     grid.setCurrent(grid.rows() - 1, ColUnitPrice);
 }
 

@@ -15,7 +15,7 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 } // namespace
 
 frm_Recebimento_Proposta::frm_Recebimento_Proposta(ProposalHost& host, Dialogs& dialogs, Platform& platform,
-                                                   const SupplierIdentity& identity, ProposalSession& session,
+                                                   DraftStore& drafts, const SupplierIdentity& identity, ProposalSession& session,
                                                    QObject* parent)
     : QObject(parent),
       Me(s("frm_Recebimento_Proposta"), s("Recebimento de Proposta")),
@@ -94,6 +94,8 @@ frm_Recebimento_Proposta::frm_Recebimento_Proposta(ProposalHost& host, Dialogs& 
       m_host(host),
       m_dialogs(dialogs),
       m_platform(platform),
+      m_drafts(drafts),
+      m_draftFailureShown(session.DraftFailureShown),
       m_identity(identity),
       m_arquivo1(s("Arquivo(1)"), s("&Salvar"), s("F2")),
       m_arquivo2(s("Arquivo(2)"), s("&Excluir"), s("F3")),
@@ -129,6 +131,11 @@ frm_Recebimento_Proposta::frm_Recebimento_Proposta(ProposalHost& host, Dialogs& 
     // The grids tell of every move of their current cell, the user's and the program's.
     connect(&Grid_DadosArq, &Grid::currentChanged, this, &frm_Recebimento_Proposta::Grid_DadosArq_RowColChange);
     connect(&Grid_Atualizacao, &Grid::currentChanged, this, &frm_Recebimento_Proposta::Grid_Atualizacao_RowColChange);
+    // Every change of the supplier's particulars and of the validity goes into the draft.
+    QList<Control*> kept = supplierDetailFields();
+    kept << &Msk_VldProp;
+    for (Control* field : kept)
+        connect(field, &Control::changed, this, &frm_Recebimento_Proposta::keepDetailsDraft);
 
     m_arquivo2.setVisible(false);
     m_arquivo2.setEnabled(false);

@@ -10,6 +10,7 @@ struct ProposalSession {
     int Linha_Grid1 = 0; // the item-grid row of the last key handled
     bool FreshCell = false; // the next character typed replaces the cell's text
     QDate ProposalValidity; // the proposal's validity date
+    bool DraftFailureShown = false; // the supplier was told that drafts cannot be kept
 };
 
 } // namespace zelt

@@ -102,6 +102,7 @@ void frm_Recebimento_Proposta::loadFrom(const QuotationFile& file)
     else
         loadItemQuotation(file);
     RecalcTotals();
+    followDraft(file);
 }
 
 bool frm_Recebimento_Proposta::detectLots(const QuotationFile& file)

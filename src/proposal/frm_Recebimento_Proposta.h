@@ -2,6 +2,7 @@
 // The proposal form: the window in which a quotation is opened, priced and answered. It owns
 // everything about one quotation while it stays loaded: the open file's name, the record
 // buffer, and the three grids that are also the proposal's data store.
+#include "drafts/DraftKeeper.h"
 #include "forms/ChildCommands.h"
 #include "forms/Control.h"
 #include "forms/Dialogs.h"
@@ -37,7 +38,7 @@ public:
     static constexpr int DesignFrame6Width = 14625;
     static constexpr int DesignFrame6Height = 4635;
 
-    frm_Recebimento_Proposta(ProposalHost& host, Dialogs& dialogs, Platform& platform,
+    frm_Recebimento_Proposta(ProposalHost& host, Dialogs& dialogs, Platform& platform, DraftStore& drafts,
                              const SupplierIdentity& identity, ProposalSession& session,
                              QObject* parent = nullptr);
     ~frm_Recebimento_Proposta() override;
@@ -215,6 +216,9 @@ public:
     QList<Control*> supplierDetailFields();
     SupplierParticulars supplierParticulars() const;
 
+    // The draft of the open quotation: what the supplier typed, kept as it settles.
+    const DraftKeeper& drafts() const { return m_drafts; }
+
 signals:
     // The window asks to be closed ("Sai&r").
     void unloadRequested();
@@ -256,10 +260,29 @@ private:
     void writeProposalDocument(DocumentKind kind, Grid& grid, const QString& processNumber,
                                const QString& clientName);
     ProposalInputs proposalInputs(const QString& processNumber, const QString& clientName) const;
+    void settleAndKeep(int row);
+    bool byLots() const { return Gasparzinho.dataRows() > 0; }
+    void followDraft(const QuotationFile& file);
+    bool draftDiffers(const Draft& draft) const;
+    bool offerDraft(const Draft& draft);
+    void restoreDraft(const Draft& draft);
+    void restoreDraftDetails(const DraftDetails& details);
+    DraftRow draftRowOf(const Grid& grid, int row, int draftRow) const;
+    QList<DraftRow> draftRowsOf(const Grid& grid) const;
+    QMap<int, QString> lotValuesOnForm() const;
+    void keepRowDraft(int row);
+    void keepItemRowsDraft();
+    void keepOpenLotDraft();
+    void keepLotDraft(int lot);
+    void keepDetailsDraft();
+    void endDraft();
+    void noteDraftWrite(bool written);
 
     ProposalHost& m_host;
     Dialogs& m_dialogs;
     Platform& m_platform;
+    DraftKeeper m_drafts;
+    bool& m_draftFailureShown; // kept in the session: the store's failure is told once a run
     const SupplierIdentity& m_identity;
     MenuItem m_arquivo1;
     MenuItem m_arquivo2;

@@ -9,6 +9,7 @@
 #include "output/SupplierIdentity.h"
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "support/RecordingChild.h"
+#include "support/MemoryDraftStore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPlatform.h"
 #include <QAccessible>
@@ -36,10 +37,11 @@ namespace {
 struct Program {
     ScriptedDialogs dialogs;
     ScriptedPlatform platform;
+    MemoryDraftStore drafts;
     SupplierIdentity identity;
     ProposalSession session;
     MDIPrincipal main{dialogs, platform};
-    MDIPrincipalView view{main, dialogs, platform, identity, session};
+    MDIPrincipalView view{main, dialogs, platform, drafts, identity, session};
 
     Program()
     {

@@ -10,6 +10,7 @@
 #include "quotation/QuotationFile.h"
 #include "quotation/QuotationRecord.h"
 #include "support/QuotationFixture.h"
+#include "support/MemoryDraftStore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPlatform.h"
 
@@ -31,10 +32,11 @@ const QString AnswerName = QStringLiteral("112223330001812014000123.LCT");
 struct Program {
     ScriptedDialogs dialogs;
     ScriptedPlatform platform;
+    MemoryDraftStore drafts;
     SupplierIdentity identity;
     ProposalSession session;
     MDIPrincipal main{dialogs, platform};
-    MDIPrincipalView view{main, dialogs, platform, identity, session};
+    MDIPrincipalView view{main, dialogs, platform, drafts, identity, session};
 
     Program()
     {

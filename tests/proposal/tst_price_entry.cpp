@@ -645,6 +645,7 @@ void PriceEntryTest::runningTotalEqualsAFullRecount()
     for (int n = 1; n <= 30; ++n)
         quantities << QStringList{"1", "3", "0,3333", "1.000", "abc", "2,5"}[n % 6];
     PricedForm w(quantities);
+    w.drafts.keeps = false; // reopening is the window's reload from the file here, without an offer
     frm_Recebimento_Proposta& form = w.form();
     Grid& grid = w.grid();
     form.CurrentLot = currentLot;

@@ -5,6 +5,7 @@
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "proposal/widgets/ProposalFormView.h"
 #include "support/QuotationFixture.h"
+#include "support/MemoryDraftStore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPlatform.h"
 #include <QAction>
@@ -39,10 +40,11 @@ struct Window {
     ScriptedDialogs dialogs;
     ScriptedPlatform platform;
     FakeHost host;
+    MemoryDraftStore drafts;
     SupplierIdentity identity{QStringLiteral("Papelaria Boa Vista Ltda"), QStringLiteral("1"),
                               QStringLiteral("11.222.333/0001-81")};
     ProposalSession session;
-    frm_Recebimento_Proposta form{host, dialogs, platform, identity, session};
+    frm_Recebimento_Proposta form{host, dialogs, platform, drafts, identity, session};
     ProposalFormView view{form};
 
     Window()

@@ -9,6 +9,7 @@
 //     QCOMPARE(w.form().Grid_DadosArq.text(1, ColCode), "10");
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "quotation/QuotationRecord.h"
+#include "support/MemoryDraftStore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPlatform.h"
 
@@ -139,7 +140,7 @@ public:
     frm_Recebimento_Proposta& load()
     {
         m_form.reset();
-        m_form = std::make_unique<frm_Recebimento_Proposta>(host, dialogs, platform, identity, session);
+        m_form = std::make_unique<frm_Recebimento_Proposta>(host, dialogs, platform, *draftStore, identity, session);
         m_form->Form_Load();
         return *m_form;
     }
@@ -148,7 +149,7 @@ public:
     frm_Recebimento_Proposta& create()
     {
         m_form.reset();
-        m_form = std::make_unique<frm_Recebimento_Proposta>(host, dialogs, platform, identity, session);
+        m_form = std::make_unique<frm_Recebimento_Proposta>(host, dialogs, platform, *draftStore, identity, session);
         return *m_form;
     }
 
@@ -172,6 +173,8 @@ public:
     RecordingHost host;
     ScriptedDialogs dialogs;
     ScriptedPlatform platform;
+    MemoryDraftStore drafts; // empty for each fixture: no quotation is offered a draft unless a test keeps one
+    DraftStore* draftStore = &drafts; // the store the form is given; set before load()
     SupplierIdentity identity;
     ProposalSession session;
 

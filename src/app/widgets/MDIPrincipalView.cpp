@@ -14,10 +14,10 @@
 
 namespace zelt {
 
-MDIPrincipalView::MDIPrincipalView(MDIPrincipal& main, Dialogs& dialogs, Platform& platform,
+MDIPrincipalView::MDIPrincipalView(MDIPrincipal& main, Dialogs& dialogs, Platform& platform, DraftStore& drafts,
                                    SupplierIdentity& identity, ProposalSession& session, QWidget* parent)
-    : QMainWindow(parent), m_main(main), m_dialogs(dialogs), m_platform(platform), m_identity(identity),
-      m_session(session)
+    : QMainWindow(parent), m_main(main), m_dialogs(dialogs), m_platform(platform), m_drafts(drafts),
+      m_identity(identity), m_session(session)
 {
     setObjectName(main.objectName());
     m_workspace = new QMdiArea(this);
@@ -131,7 +131,7 @@ void MDIPrincipalView::showProposalForm()
         m_workspace->setActiveSubWindow(m_proposal);
         return;
     }
-    auto* form = new frm_Recebimento_Proposta(m_main, m_dialogs, m_platform, m_identity, m_session);
+    auto* form = new frm_Recebimento_Proposta(m_main, m_dialogs, m_platform, m_drafts, m_identity, m_session);
     auto* view = new ProposalFormView(*form);
     form->setParent(view);
     m_proposalForm = form;

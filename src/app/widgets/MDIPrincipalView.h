@@ -10,6 +10,7 @@ class QToolBar;
 namespace zelt {
 
 class Dialogs;
+class DraftStore;
 class MDIPrincipal;
 class Platform;
 struct SupplierIdentity;
@@ -19,8 +20,8 @@ struct SupplierIdentity;
 class MDIPrincipalView : public QMainWindow {
     Q_OBJECT
 public:
-    MDIPrincipalView(MDIPrincipal& main, Dialogs& dialogs, Platform& platform, SupplierIdentity& identity,
-                     ProposalSession& session, QWidget* parent = nullptr);
+    MDIPrincipalView(MDIPrincipal& main, Dialogs& dialogs, Platform& platform, DraftStore& drafts,
+                     SupplierIdentity& identity, ProposalSession& session, QWidget* parent = nullptr);
     ~MDIPrincipalView() override;
 
     // Loads the main window and the sign-in inside it, and shows it maximised.
@@ -43,6 +44,7 @@ private:
     MDIPrincipal& m_main;
     Dialogs& m_dialogs;
     Platform& m_platform;
+    DraftStore& m_drafts;
     SupplierIdentity& m_identity;
     ProposalSession& m_session;
     QMdiArea* m_workspace = nullptr;

@@ -45,13 +45,19 @@ Answer answerOf(int button)
 
 Answer QtDialogs::message(MessageIcon icon, const QString& title, const QString& text, MessageButtons buttons)
 {
-    const auto qtButtons = buttons == MessageButtons::YesNoCancel
-        ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
-        : QMessageBox::StandardButtons(QMessageBox::Ok);
+    QMessageBox::StandardButtons qtButtons = QMessageBox::Ok;
+    QMessageBox::StandardButton escape = QMessageBox::Ok;
+    if (buttons == MessageButtons::YesNoCancel) {
+        qtButtons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        escape = QMessageBox::Cancel;
+    } else if (buttons == MessageButtons::YesNo) {
+        qtButtons = QMessageBox::Yes | QMessageBox::No;
+        escape = QMessageBox::No;
+    }
     QWidget* owner = m_owner ? m_owner : QApplication::activeWindow();
     QMessageBox box(qtIcon(icon), title.isEmpty() ? QString::fromLatin1(ApplicationTitle) : title, text, qtButtons, owner);
     box.setObjectName(QStringLiteral("MessageBox"));
-    box.setEscapeButton(buttons == MessageButtons::YesNoCancel ? QMessageBox::Cancel : QMessageBox::Ok);
+    box.setEscapeButton(escape);
     return answerOf(box.exec());
 }
 

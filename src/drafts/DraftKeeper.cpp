@@ -1,0 +1,75 @@
+#include "drafts/DraftKeeper.h"
+
+namespace zelt {
+
+void DraftKeeper::follow(const QString& key, const QList<DraftRow>& rows, const QMap<int, QString>& lotValues)
+{
+    m_key = key;
+    m_rows.clear();
+    m_rows.reserve(rows.size());
+    for (const DraftRow& row : rows)
+        m_rows.insert(row.row, row);
+    m_lotValues = lotValues;
+    m_details.reset();
+}
+
+void DraftKeeper::stop()
+{
+    m_key.clear();
+    m_rows.clear();
+    m_lotValues.clear();
+    m_details.reset();
+}
+
+bool DraftKeeper::keepRows(const QList<DraftRow>& rows)
+{
+    if (!following())
+        return true;
+    QList<DraftRow> changed;
+    for (const DraftRow& row : rows) {
+        const auto kept = m_rows.constFind(row.row);
+        if (kept == m_rows.cend() || !(*kept == row))
+            changed << row;
+    }
+    if (changed.isEmpty())
+        return true;
+    if (!m_store.putRows(m_key, changed))
+        return false;
+    for (const DraftRow& row : changed)
+        m_rows.insert(row.row, row);
+    return true;
+}
+
+bool DraftKeeper::keepLotValue(int lotRow, const QString& value)
+{
+    if (!following() || (m_lotValues.contains(lotRow) && m_lotValues.value(lotRow) == value))
+        return true;
+    if (!m_store.putLotValue(m_key, lotRow, value))
+        return false;
+    m_lotValues.insert(lotRow, value);
+    return true;
+}
+
+bool DraftKeeper::keepDetails(const DraftDetails& details)
+{
+    if (!following())
+        return true;
+    const QStringList fields = ParticularsFields(details.particulars) << details.validity;
+    if (m_details == fields)
+        return true;
+    if (!m_store.putDetails(m_key, details))
+        return false;
+    m_details = fields;
+    return true;
+}
+
+bool DraftKeeper::discard()
+{
+    if (!following())
+        return true;
+    const bool removed = m_store.remove(m_key);
+    stop();
+    return removed;
+}
+
+} // namespace zelt

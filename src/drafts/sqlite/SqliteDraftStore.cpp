@@ -1,0 +1,232 @@
+#include "drafts/sqlite/SqliteDraftStore.h"
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlError>
+#include <QStandardPaths>
+#include <QVariant>
+#include <atomic>
+
+namespace zelt {
+
+namespace {
+
+const char* const Schema[] = {
+    "CREATE TABLE IF NOT EXISTS drafts (key TEXT PRIMARY KEY, kept_at TEXT NOT NULL, details TEXT)",
+    "CREATE TABLE IF NOT EXISTS draft_rows (key TEXT NOT NULL, row INTEGER NOT NULL, unit_price TEXT,"
+    " brand TEXT, total TEXT, PRIMARY KEY (key, row)) WITHOUT ROWID",
+    "CREATE TABLE IF NOT EXISTS draft_lots (key TEXT NOT NULL, lot_row INTEGER NOT NULL, value TEXT,"
+    " PRIMARY KEY (key, lot_row)) WITHOUT ROWID",
+};
+
+QString connectionName()
+{
+    static std::atomic<int> next{0};
+    return QStringLiteral("drafts-%1").arg(next++);
+}
+
+bool run(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery query(db);
+    return query.exec(sql);
+}
+
+QString detailsText(const DraftDetails& details)
+{
+    const QStringList fields = ParticularsFields(details.particulars) << details.validity;
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(fields)).toJson(QJsonDocument::Compact));
+}
+
+std::optional<DraftDetails> detailsFrom(const QVariant& text)
+{
+    if (text.isNull())
+        return std::nullopt;
+    QStringList fields;
+    for (const QJsonValue value : QJsonDocument::fromJson(text.toString().toUtf8()).array())
+        fields << value.toString();
+    const QString validity = fields.size() > 17 ? fields.takeLast() : QString();
+    return DraftDetails{ParticularsFrom(fields), validity};
+}
+
+} // namespace
+
+// Prepared once: a settled row costs one bound statement.
+struct SqliteDraftStore::Statements {
+    explicit Statements(const QSqlDatabase& db) : touch(db), row(db), lot(db), details(db) {}
+    bool prepare()
+    {
+        return touch.prepare(QStringLiteral("INSERT INTO drafts (key, kept_at) VALUES (?, ?)"
+                                            " ON CONFLICT (key) DO UPDATE SET kept_at = excluded.kept_at"))
+            && row.prepare(QStringLiteral("INSERT OR REPLACE INTO draft_rows (key, row, unit_price, brand, total)"
+                                          " VALUES (?, ?, ?, ?, ?)"))
+            && lot.prepare(QStringLiteral("INSERT OR REPLACE INTO draft_lots (key, lot_row, value) VALUES (?, ?, ?)"))
+            && details.prepare(QStringLiteral("UPDATE drafts SET details = ? WHERE key = ?"));
+    }
+    QSqlQuery touch;
+    QSqlQuery row;
+    QSqlQuery lot;
+    QSqlQuery details;
+};
+
+SqliteDraftStore::SqliteDraftStore(const QString& path) : m_path(path), m_connection(connectionName())
+{
+    m_ready = open();
+}
+
+SqliteDraftStore::~SqliteDraftStore()
+{
+    m_statements.reset();
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+QString SqliteDraftStore::DefaultPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder); // when it cannot be made, opening the store fails and says so
+    return QDir(folder).filePath(QStringLiteral("rascunhos.sqlite"));
+}
+
+bool SqliteDraftStore::open()
+{
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    m_db.setDatabaseName(m_path);
+    if (!m_db.open())
+        return false;
+    // The log keeps each commit whole through a kill; NORMAL syncs at checkpoints, not at every
+    // commit, so that a settled row does not wait for the disk.
+    if (!run(m_db, QStringLiteral("PRAGMA journal_mode = WAL")) || !run(m_db, QStringLiteral("PRAGMA synchronous = NORMAL"))
+        || !run(m_db, QStringLiteral("PRAGMA busy_timeout = 2000")) || !createTables())
+        return false;
+    m_statements = std::make_unique<Statements>(m_db);
+    return m_statements->prepare();
+}
+
+bool SqliteDraftStore::createTables()
+{
+    for (const char* sql : Schema) {
+        if (!run(m_db, QString::fromLatin1(sql)))
+            return false;
+    }
+    return true;
+}
+
+template <typename Work> bool SqliteDraftStore::inTransaction(const QString& key, Work work)
+{
+    if (!m_ready || !m_db.transaction())
+        return false;
+    if (touch(key) && work() && m_db.commit())
+        return true;
+    m_db.rollback();
+    return false;
+}
+
+bool SqliteDraftStore::touch(const QString& key)
+{
+    QSqlQuery& q = m_statements->touch;
+    q.bindValue(0, key);
+    q.bindValue(1, QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
+    return q.exec();
+}
+
+bool SqliteDraftStore::putRows(const QString& key, const QList<DraftRow>& rows)
+{
+    return inTransaction(key, [&] {
+        QSqlQuery& q = m_statements->row;
+        for (const DraftRow& row : rows) {
+            q.bindValue(0, key);
+            q.bindValue(1, row.row);
+            q.bindValue(2, row.unitPrice);
+            q.bindValue(3, row.brand);
+            q.bindValue(4, row.total);
+            if (!q.exec())
+                return false;
+        }
+        return true;
+    });
+}
+
+bool SqliteDraftStore::putLotValue(const QString& key, int lotRow, const QString& value)
+{
+    return inTransaction(key, [&] {
+        QSqlQuery& q = m_statements->lot;
+        q.bindValue(0, key);
+        q.bindValue(1, lotRow);
+        q.bindValue(2, value);
+        return q.exec();
+    });
+}
+
+bool SqliteDraftStore::putDetails(const QString& key, const DraftDetails& details)
+{
+    return inTransaction(key, [&] {
+        QSqlQuery& q = m_statements->details;
+        q.bindValue(0, detailsText(details));
+        q.bindValue(1, key);
+        return q.exec();
+    });
+}
+
+bool SqliteDraftStore::remove(const QString& key)
+{
+    if (!m_ready || !m_db.transaction())
+        return false;
+    for (const char* table : {"draft_rows", "draft_lots", "drafts"}) {
+        QSqlQuery q(m_db);
+        q.prepare(QStringLiteral("DELETE FROM %1 WHERE key = ?").arg(QLatin1String(table)));
+        q.addBindValue(key);
+        if (!q.exec()) {
+            m_db.rollback();
+            return false;
+        }
+    }
+    return m_db.commit();
+}
+
+DraftLookup SqliteDraftStore::find(const QString& key)
+{
+    if (!m_ready)
+        return {false, std::nullopt};
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT kept_at, details FROM drafts WHERE key = ?"));
+    q.addBindValue(key);
+    if (!q.exec())
+        return {false, std::nullopt};
+    if (!q.next())
+        return {};
+    Draft draft;
+    draft.keptAt = QDateTime::fromString(q.value(0).toString(), Qt::ISODateWithMs);
+    draft.details = detailsFrom(q.value(1));
+    if (!readRows(key, draft) || !readLotValues(key, draft))
+        return {false, std::nullopt};
+    return {true, draft};
+}
+
+bool SqliteDraftStore::readRows(const QString& key, Draft& draft)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT row, unit_price, brand, total FROM draft_rows WHERE key = ? ORDER BY row"));
+    q.addBindValue(key);
+    if (!q.exec())
+        return false;
+    while (q.next())
+        draft.rows << DraftRow{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+    return true;
+}
+
+bool SqliteDraftStore::readLotValues(const QString& key, Draft& draft)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT lot_row, value FROM draft_lots WHERE key = ?"));
+    q.addBindValue(key);
+    if (!q.exec())
+        return false;
+    while (q.next())
+        draft.lotValues.insert(q.value(0).toInt(), q.value(1).toString());
+    return true;
+}
+
+} // namespace zelt

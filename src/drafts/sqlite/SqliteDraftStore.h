@@ -1,0 +1,45 @@
+#pragma once
+// The drafts in one SQLite file of the per-user data folder. Each write is one transaction in
+// write-ahead-log mode: a kill at any moment leaves the last committed state, never half of one.
+#include "drafts/Draft.h"
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <memory>
+
+namespace zelt {
+
+class SqliteDraftStore : public DraftStore {
+public:
+    explicit SqliteDraftStore(const QString& path);
+    ~SqliteDraftStore() override;
+    SqliteDraftStore(const SqliteDraftStore&) = delete;
+    SqliteDraftStore& operator=(const SqliteDraftStore&) = delete;
+
+    // The store's file in the per-user data folder, the folder made when missing.
+    static QString DefaultPath();
+
+    bool isOpen() const { return m_ready; }
+    QString location() const override { return m_path; }
+    DraftLookup find(const QString& key) override;
+    bool putRows(const QString& key, const QList<DraftRow>& rows) override;
+    bool putLotValue(const QString& key, int lotRow, const QString& value) override;
+    bool putDetails(const QString& key, const DraftDetails& details) override;
+    bool remove(const QString& key) override;
+
+private:
+    struct Statements;
+    bool open();
+    bool createTables();
+    template <typename Work> bool inTransaction(const QString& key, Work work);
+    bool touch(const QString& key);
+    bool readRows(const QString& key, Draft& draft);
+    bool readLotValues(const QString& key, Draft& draft);
+
+    QString m_path;
+    QString m_connection;
+    QSqlDatabase m_db;
+    std::unique_ptr<Statements> m_statements;
+    bool m_ready = false;
+};
+
+} // namespace zelt

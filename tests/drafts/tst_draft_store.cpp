@@ -1,0 +1,114 @@
+// The store of drafts in SQLite: what is put is found again, a row put twice is one row, a
+// removed draft is gone, a store that cannot be opened refuses every call; the keeper writes
+// only what changed; the key follows the content.
+#include "drafts/DraftKeeper.h"
+#include "drafts/sqlite/SqliteDraftStore.h"
+#include "support/MemoryDraftStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zelt;
+
+namespace {
+
+DraftDetails someDetails()
+{
+    SupplierParticulars p;
+    p.Txt_Endereco = QStringLiteral("Rua das Flores, 10");
+    p.Msk_TelFrn = QStringLiteral("(61) 3333-4444");
+    p.Txt_EmailRep = QStringLiteral("ana@exemplo.com.br");
+    return {p, QStringLiteral("30/04/2024")};
+}
+
+} // namespace
+
+class TestDraftStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void putRowsAreFoundAgainInRowOrder()
+    {
+        QTemporaryDir dir;
+        {
+            SqliteDraftStore store(dir.filePath(QStringLiteral("d.sqlite")));
+            QVERIFY(store.isOpen());
+            QVERIFY(store.putRows(QStringLiteral("k"), {{7, "1,5000", "ACME", "3,0000"}, {2, "2,0000", "", "2,0000"}}));
+            QVERIFY(store.putRows(QStringLiteral("k"), {{7, "9,0000", "Outra", "18,0000"}})); // the same row again
+            QVERIFY(store.putLotValue(QStringLiteral("k"), 3, QStringLiteral("21,0000")));
+            QVERIFY(store.putDetails(QStringLiteral("k"), someDetails()));
+        }
+        SqliteDraftStore reopened(dir.filePath(QStringLiteral("d.sqlite")));
+        const DraftLookup found = reopened.find(QStringLiteral("k"));
+        QVERIFY(found.ok);
+        QVERIFY(found.draft.has_value());
+        const QList<DraftRow> expected{{2, "2,0000", "", "2,0000"}, {7, "9,0000", "Outra", "18,0000"}};
+        QCOMPARE(found.draft->rows, expected);
+        QCOMPARE(found.draft->lotValues, (QMap<int, QString>{{3, QStringLiteral("21,0000")}}));
+        QVERIFY(found.draft->details.has_value());
+        QCOMPARE(ParticularsFields(found.draft->details->particulars), ParticularsFields(someDetails().particulars));
+        QCOMPARE(found.draft->details->validity, QStringLiteral("30/04/2024"));
+        QVERIFY(found.draft->keptAt.isValid());
+        QVERIFY(!reopened.find(QStringLiteral("other")).draft.has_value());
+    }
+
+    void aRemovedDraftIsGoneAndOthersStay()
+    {
+        QTemporaryDir dir;
+        SqliteDraftStore store(dir.filePath(QStringLiteral("d.sqlite")));
+        QVERIFY(store.putRows(QStringLiteral("a"), {{1, "1,0000", "", "1,0000"}}));
+        QVERIFY(store.putLotValue(QStringLiteral("a"), 1, QStringLiteral("1,0000")));
+        QVERIFY(store.putRows(QStringLiteral("b"), {{1, "2,0000", "", "2,0000"}}));
+        QVERIFY(store.remove(QStringLiteral("a")));
+        QVERIFY(!store.find(QStringLiteral("a")).draft.has_value());
+        QCOMPARE(store.find(QStringLiteral("b")).draft->rows.size(), 1);
+    }
+
+    void aStoreThatCannotBeOpenedRefusesEverything()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("a-file"));
+        QFile(file).open(QIODevice::WriteOnly);
+        SqliteDraftStore store(file + QStringLiteral("/d.sqlite")); // under a file: no folder to be in
+        QVERIFY(!store.isOpen());
+        QVERIFY(!store.find(QStringLiteral("k")).ok);
+        QVERIFY(!store.putRows(QStringLiteral("k"), {{1, "1", "", "1"}}));
+        QVERIFY(!store.putDetails(QStringLiteral("k"), someDetails()));
+        QVERIFY(!store.remove(QStringLiteral("k")));
+    }
+
+    void theKeeperWritesOnlyWhatChanged()
+    {
+        MemoryDraftStore store;
+        DraftKeeper keeper(store);
+        QVERIFY(keeper.keepRows({{1, "1", "", "1"}})); // not following: nothing written
+        QCOMPARE(store.writes, 0);
+        keeper.follow(QStringLiteral("k"), {{1, "", "", ""}, {2, "", "", ""}}, {});
+        QVERIFY(keeper.keepRows({{1, "", "", ""}, {2, "5,0000", "X", "5,0000"}}));
+        QCOMPARE(store.rowsWritten, 1);
+        QVERIFY(keeper.keepRows({{2, "5,0000", "X", "5,0000"}}));
+        QCOMPARE(store.writes, 1);
+        QVERIFY(keeper.keepDetails(someDetails()));
+        QVERIFY(keeper.keepDetails(someDetails()));
+        QCOMPARE(store.writes, 2);
+        store.failing = true;
+        QVERIFY(!keeper.keepRows({{1, "7,0000", "", "7,0000"}}));
+        store.failing = false;
+        QVERIFY(keeper.keepRows({{1, "7,0000", "", "7,0000"}})); // refused before: tried again
+        QCOMPARE(store.drafts.value(QStringLiteral("k")).rows.first().unitPrice, QStringLiteral("7,0000"));
+        QVERIFY(keeper.discard());
+        QVERIFY(store.drafts.isEmpty());
+        QVERIFY(!keeper.following());
+    }
+
+    void theKeyFollowsTheContent()
+    {
+        QCOMPARE(DraftKeyOf("abc"), DraftKeyOf(QByteArray("abc")));
+        QVERIFY(DraftKeyOf("abc") != DraftKeyOf("abd"));
+        QCOMPARE(DraftKeyOf("abc").size(), 64);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDraftStore)
+#include "tst_draft_store.moc"
