@@ -1,6 +1,9 @@
 // The input bytes as a quotation file opened in the proposal form through its scripted seams,
-// then priced a little: prices and brands typed row by row, moves up and down, every row
-// settled, the description panel, the file opened again, and the form cleared.
+// then taken the whole way a supplier takes it: prices and brands typed row by row (in each
+// lot opened and left again, for a quotation by lots), moves up and down, every row settled,
+// the description panel, the documents and the answer generated into the application folder,
+// the file opened again, and the form cleared. Nothing may be written outside the two
+// temporary folders, and an answer holds whole records.
 #include "FuzzCheck.h"
 #include "RecordMutator.h"
 #include "quotation/Amount.h"
@@ -10,6 +13,9 @@
 #include "support/QuotationFixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstddef>
@@ -22,6 +28,7 @@ using zelt::fuzz::check;
 namespace {
 
 constexpr int LargestRecords = 20; // longer inputs are passed over, to keep runs fast
+constexpr int OpenedLots = 3;       // lots opened and priced, the first ones
 
 const QuotationFixture& files()
 {
@@ -37,13 +44,14 @@ void type(frm_Recebimento_Proposta& form, const char* keys)
     }
 }
 
-// After the totals are recalculated every unit price reads as an amount, and the proposal
-// total and every lot value as a number (a sum may be too large for an amount).
+// After the totals are recalculated every unit price, the proposal total and every lot value
+// read as numbers. A unit price may be larger than an amount holds: its row total is exact
+// at any size, and the answer writes it reformatted.
 void checkTotals(const frm_Recebimento_Proposta& form)
 {
     const Grid& grid = form.Grid_DadosArq;
     for (int row = 1; row < grid.rows(); ++row)
-        check(Amount::fromRegional(grid.text(row, ColUnitPrice)).has_value(), "a settled unit price is an amount");
+        check(isRegionalNumber(grid.text(row, ColUnitPrice)), "a settled unit price is a number");
     check(isRegionalNumber(form.Label_Total.caption()), "the proposal total is a number");
     const Grid& lots = form.Grid_Atualizacao;
     for (int row = 1; row < lots.rows(); ++row)
@@ -77,6 +85,69 @@ void priceRows(frm_Recebimento_Proposta& form)
     form.Command1_Click();
 }
 
+// Every question gets "Sim": lots are left with their prices kept, answers written.
+void answerYes(LoadedProposalForm& proposal)
+{
+    proposal.dialogs.answers.clear();
+    for (int i = 0; i < 8; ++i)
+        proposal.dialogs.answers.enqueue(Answer::Yes);
+}
+
+// Opens the first lots one after the other, prices their items and goes back to the lot list;
+// no item of the quotation is lost on the way.
+void priceLots(LoadedProposalForm& proposal)
+{
+    frm_Recebimento_Proposta& form = proposal.form();
+    const int items = form.Gasparzinho.rows();
+    for (int lot = 1; lot < std::min(form.Grid_Atualizacao.rows(), OpenedLots + 1); ++lot) {
+        answerYes(proposal);
+        form.Grid_Atualizacao.setCurrent(lot, 0);
+        form.Grid_Atualizacao_DblClick();
+        if (form.CurrentLot == 0)
+            continue;
+        priceRows(form);
+        answerYes(proposal);
+        form.Grid_DadosArq_LostFocus();
+        form.Cmd_Voltar_Click();
+        check(form.Gasparzinho.rows() == items, "going back from a lot keeps every item");
+    }
+}
+
+// The files under folder, with their paths relative to it.
+QStringList filesUnder(const QString& folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(folder).relativeFilePath(it.next());
+    return names;
+}
+
+// The documents generated into the application folder and the answer into the answer folder
+// (a folder of its own inside it): what appears is plain files right in one of the two,
+// answers of whole records, and the quotation's folder holds the quotation alone.
+void generate(LoadedProposalForm& proposal)
+{
+    frm_Recebimento_Proposta& form = proposal.form();
+    form.Msk_VldProp.setText(QStringLiteral("31/12/2024"));
+    const QString folder = proposal.platform.applicationFolder();
+    const QStringList before = filesUnder(folder);
+    answerYes(proposal);
+    form.Cmd_GerarArq_Click();
+    for (const QString& name : filesUnder(folder)) {
+        if (before.contains(name))
+            continue;
+        const QFileInfo file(QDir(folder).filePath(name));
+        const QString into = file.absolutePath();
+        check(file.isFile() && (into == QDir(folder).absolutePath() || into == QDir(form.Dir1.path()).absolutePath()),
+              "only plain files are added, right in the application or the answer folder");
+        if (name.endsWith(QStringLiteral(".LCT")))
+            check(file.size() > 0 && file.size() % RecordLength == 0, "an answer holds whole records");
+    }
+    check(filesUnder(files().path(QString())) == QStringList{QStringLiteral("cotacao.LCT")},
+          "the quotation's folder holds the quotation alone");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -101,7 +172,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     proposal.openQuotation(path);
     frm_Recebimento_Proposta& form = proposal.form();
     checkLoaded(form, records);
-    priceRows(form);
+    if (form.Grid_Atualizacao.rows() > 1)
+        priceLots(proposal);
+    else
+        priceRows(form);
+    generate(proposal);
+    // Opened again: what was typed and not written is offered back, and taken.
+    proposal.dialogs.answers.enqueue(Answer::Yes);
     form.LoadQuotation();
     checkLoaded(form, records);
     form.Cancelar();

@@ -73,6 +73,17 @@ QByteArray largestAmounts()
     return bytesOf(items) + bytesOf({single});
 }
 
+// A unit price far beyond the largest amount, in an item quotation and in a lot.
+QByteArray beyondAmounts()
+{
+    const QString huge = QStringLiteral("6.714.262.701.778.170.464,5556");
+    QList<Item> items = lotItems({"1"});
+    items.front().unitPrice = huge;
+    Item single = pricedItems().front();
+    single.unitPrice = huge;
+    return bytesOf({single}) + bytesOf(items);
+}
+
 QList<Item> versionFailure()
 {
     QList<Item> items = pricedItems();
@@ -90,6 +101,7 @@ QMap<QString, QByteArray> seeds()
     all[QStringLiteral("lots_with_gap")] = bytesOf(lotItems({"0001", "3", "0002"}));
     all[QStringLiteral("answer")] = answer();
     all[QStringLiteral("largest_amounts")] = largestAmounts();
+    all[QStringLiteral("beyond_amounts")] = beyondAmounts();
     all[QStringLiteral("version_failure")] = bytesOf(versionFailure());
     all[QStringLiteral("cut_record")] = bytesOf(pricedItems()).left(RecordLength + RecordLength / 2 + 1);
     all[QStringLiteral("empty")] = QByteArray();

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (AddressSanitizer, UBSan, libFuzzer) into build-fuzz/ and
 # runs each for the given number of seconds (default 60), one after the other, on one core
-# each. The seed files are written afresh into a temporary folder; the corpus grown by a run
-# is kept in build-fuzz/corpus/<target> and reused by the next. Crash inputs go to
-# build-fuzz/artifacts/.
+# each. The first inputs are the seed files, written afresh into a temporary folder, and the
+# small corpus kept in fuzz/corpus/<target> (read, never changed); the corpus grown by a run is
+# kept in build-fuzz/corpus/<target> and reused by the next. Crash inputs go to
+# build-fuzz/artifacts/. A target that finds a fault makes the script fail.
 #
 #     fuzz/run.sh [seconds] [target...]
 set -euo pipefail
@@ -36,7 +37,7 @@ for target in "${targets[@]}"; do
   corpus="build-fuzz/corpus/$target"
   mkdir -p "$corpus"
   echo "== $target, ${seconds}s"
-  QT_QPA_PLATFORM=offscreen build-fuzz/fuzz/"$target" "$corpus" "$seeds" \
+  QT_QPA_PLATFORM=offscreen build-fuzz/fuzz/"$target" "$corpus" "$seeds" fuzz/corpus/"$target" \
     -dict=fuzz/quotation.dict -max_len="$max_len" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/"$target"- \
     || status=$?

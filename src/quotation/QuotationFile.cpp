@@ -11,6 +11,10 @@
 #include <cstring>
 #include <limits>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace zelt {
 
 namespace {
@@ -52,11 +56,43 @@ int RecordCount(qint64 fileLength)
     return static_cast<int>(std::clamp<qint64>(count, 1, std::numeric_limits<int>::max()));
 }
 
+namespace {
+
+// Why the opened file is not read, or an empty text: it must be a regular file no larger than
+// the program holds.
+QString refusalOf(int fd, const QString& name)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return QStringLiteral("Não foi possível abrir o arquivo %1.").arg(name);
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("%1 é uma pasta, não um arquivo de cotação.").arg(name);
+    if (!S_ISREG(status.st_mode))
+        return QStringLiteral("%1 não é um arquivo comum e não pode ser aberto como cotação.").arg(name);
+    if (status.st_size > LargestQuotationBytes)
+        return QStringLiteral("O arquivo %1 é grande demais para ser aberto: tem %2 MB, e o limite é de %3 MB.")
+            .arg(name)
+            .arg(status.st_size / (1024 * 1024))
+            .arg(LargestQuotationBytes / (1024 * 1024));
+    return QString();
+}
+
+} // namespace
+
 std::optional<QuotationFile> QuotationFile::read(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Opened without waiting, so that a pipe with no writer does not hold the window.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         setError(error, QStringLiteral("Não foi possível abrir o arquivo %1.").arg(fileNameOf(path)));
+        return std::nullopt;
+    }
+    const QString refusal = refusalOf(fd, fileNameOf(path));
+    QFile file;
+    if (!refusal.isEmpty() || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        setError(error, refusal.isEmpty() ? QStringLiteral("Não foi possível abrir o arquivo %1.").arg(fileNameOf(path))
+                                          : refusal);
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();

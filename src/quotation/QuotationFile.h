@@ -7,6 +7,10 @@
 
 namespace zelt {
 
+// The largest quotation file that is opened: 50,000 records. A larger file (or a device that
+// never ends) is refused before anything is read, since the form holds every record in memory.
+constexpr qint64 LargestQuotationBytes = qint64{50000} * RecordLength;
+
 // The file length divided by the record length, rounded to the nearest whole number (a half
 // to the even neighbour), and 1 when that gives 0.
 int RecordCount(qint64 fileLength);
@@ -14,7 +18,8 @@ int RecordCount(qint64 fileLength);
 class QuotationFile {
 public:
     // Reads the whole file. No value, and a message in Portuguese in *error, when it cannot be
-    // opened or read.
+    // opened or read, is not a regular file (a folder, a pipe, a device: nothing is waited
+    // for) or is larger than LargestQuotationBytes.
     static std::optional<QuotationFile> read(const QString& path, QString* error = nullptr);
     explicit QuotationFile(QByteArray bytes) : m_bytes(std::move(bytes)) {}
 

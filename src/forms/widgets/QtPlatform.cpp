@@ -6,20 +6,39 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QTemporaryFile>
 #include <QUrl>
 
 namespace zelt {
 
+namespace {
+
+// True when a new file can be made in folder: its permissions say so and the file system agrees
+// (a read-only mount or an immutable folder refuses even root, whose permissions always pass).
+bool takesNewFiles(const QString& folder)
+{
+    if (!QFileInfo(folder).isWritable())
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".zelt-XXXXXX")));
+    return probe.open();
+}
+
+} // namespace
+
 QDate QtPlatform::today() const { return QDate::currentDate(); }
+
+QString ApplicationFolderOf(const QString& programFolder, const QString& userFolder)
+{
+    if (takesNewFiles(programFolder))
+        return programFolder;
+    QDir().mkpath(userFolder);
+    return userFolder;
+}
 
 QString QtPlatform::applicationFolder() const
 {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    if (QFileInfo(programFolder).isWritable())
-        return programFolder;
-    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(userFolder);
-    return userFolder;
+    return ApplicationFolderOf(QCoreApplication::applicationDirPath(),
+                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 bool QtPlatform::openInBrowser(const QString& path)

@@ -1,7 +1,13 @@
 #pragma once
 #include "forms/Platform.h"
 
+#include <QString>
+
 namespace zelt {
+
+// The folder the program keeps its files in: programFolder when a new file can be made there,
+// else userFolder, made when missing (an installed program in a read-only folder).
+QString ApplicationFolderOf(const QString& programFolder, const QString& userFolder);
 
 // The machine as Qt sees it: the clock, the program's folder, the browser, the volumes.
 class QtPlatform : public Platform {

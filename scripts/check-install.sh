@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the program built in build/ into a temporary prefix, checks that the program, its menu
+# entry and its icon are where a desktop looks for them, makes the prefix read-only (immutable
+# for root, whom permissions do not stop) and starts the menu entry's command offscreen: it must
+# still be running after a few seconds, with a fresh home of its own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+prefix="$(mktemp -d)"
+home="$(mktemp -d)"
+cleanup() {
+  chattr -i "$prefix/bin" 2>/dev/null || true
+  chmod -R u+w "$prefix"
+  rm -rf "$prefix" "$home"
+}
+trap cleanup EXIT
+
+cmake --install build --prefix "$prefix" >/dev/null
+for file in bin/zelt share/applications/zelt.desktop share/icons/hicolor/scalable/apps/zelt.svg; do
+  [ -f "$prefix/$file" ] || { echo "Não instalado: $file" >&2; exit 1; }
+done
+command="$(sed -n 's/^Exec=//p' "$prefix/share/applications/zelt.desktop")"
+
+chmod -R a-w "$prefix"
+[ "$(id -u)" -ne 0 ] || chattr +i "$prefix/bin"
+status=0
+env HOME="$home" XDG_DATA_HOME="$home/dados" QT_QPA_PLATFORM=offscreen PATH="$prefix/bin:$PATH" \
+  timeout 5 "$command" || status=$?
+if [ "$status" -ne 124 ]; then
+  echo "O programa instalado terminou sozinho (código $status)." >&2
+  exit 1
+fi
+echo "Instalado em $prefix e iniciado com \"$command\": ok."
