@@ -26,6 +26,9 @@ public:
     int cols() const { return m_cols; }
     void setCols(int cols);
 
+    // The data rows, each as its cells in column order.
+    QList<QStringList> dataRowTexts() const { return m_cells; }
+
     // Row 0 is the header. A cell outside the grid reads empty and ignores writes.
     QString text(int row, int col) const;
     void setText(int row, int col, const QString& text);

@@ -12,21 +12,6 @@ namespace {
 
 const QString NoItem = QStringLiteral("É necessário que tenha pelo menos um item informado no grid para a emissão do arquivo.");
 
-// The data rows of a grid, each as its cells in column order.
-QList<QStringList> rowsOf(const Grid& grid)
-{
-    QList<QStringList> rows;
-    rows.reserve(grid.dataRows());
-    for (int row = 1; row < grid.rows(); ++row) {
-        QStringList cells;
-        cells.reserve(grid.cols());
-        for (int col = 0; col < grid.cols(); ++col)
-            cells << grid.text(row, col);
-        rows << cells;
-    }
-    return rows;
-}
-
 } // namespace
 
 void frm_Recebimento_Proposta::WriteItemAnswer()
@@ -101,7 +86,7 @@ void frm_Recebimento_Proposta::writeAnswer(Grid& source, AnswerLayout layout)
 {
     AnswerDirectory = Dir1.path();
     const AnswerReport report = WriteAnswer(
-        {layout, rowsOf(source), supplierOnForm(), AnswerDirectory, Txt_PrsLct.text(), RecordBuffer});
+        {layout, source.dataRowTexts(), supplierOnForm(), AnswerDirectory, Txt_PrsLct.text(), RecordBuffer});
     if (!report.written) {
         m_dialogs.message(MessageIcon::Error, CheckTitle, report.message);
         return;

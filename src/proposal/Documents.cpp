@@ -11,21 +11,6 @@ namespace zelt {
 
 namespace {
 
-// The data rows of the grid, row 1 first.
-ItemRows rowsOf(const Grid& grid)
-{
-    ItemRows rows;
-    rows.reserve(grid.dataRows());
-    for (int row = 1; row < grid.rows(); ++row) {
-        QStringList cells;
-        cells.reserve(grid.cols());
-        for (int col = 0; col < grid.cols(); ++col)
-            cells << grid.text(row, col);
-        rows << cells;
-    }
-    return rows;
-}
-
 // The cells that a document fills: unit prices, brands and row totals.
 void putBack(Grid& grid, const ItemRows& rows)
 {
@@ -106,7 +91,7 @@ void frm_Recebimento_Proposta::writeProposalDocument(DocumentKind kind, Grid& gr
                                                      const QString& clientName)
 {
     const DocumentLayout& layout = LayoutOf(kind);
-    ItemRows rows = rowsOf(grid);
+    ItemRows rows = grid.dataRowTexts();
     const BuiltDocument document = BuildProposalDocument(layout, rows, proposalInputs(processNumber, clientName));
     if (document.outcome == BuiltDocument::Outcome::NoRows)
         return;
