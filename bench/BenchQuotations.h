@@ -1,8 +1,10 @@
 #pragma once
 // What the benchmarks share: realistic item descriptions and the reference pass that reads a
 // quotation file and decodes every field of every record.
+#include "quotation/Amount.h"
 #include "quotation/QuotationFile.h"
 #include "quotation/QuotationRecord.h"
+#include "support/QuotationFixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +29,26 @@ inline QString descriptionOf(int n)
     for (int i = n; text.size() < length; i += 7)
         text += words[i % std::size(words)] + QLatin1Char(' ');
     return text.left(length);
+}
+
+// Item n of a quotation answered once and opened again: every item priced, branded, totalled;
+// with lots, the items take turns between that many lots (item n in lot 1 + (n - 1) % lots).
+inline fixture::Item pricedItemOf(int n, int lots = 0)
+{
+    fixture::Item item;
+    item.itemCode = QString::number(100000 + n);
+    item.lotItemCode = QString::number(200000 + n);
+    item.unit = n % 3 == 0 ? QStringLiteral("UNID") : QStringLiteral("CX");
+    item.description = descriptionOf(n);
+    const int quantity = 1 + n % 500;
+    item.quantity = QString::number(quantity);
+    const Amount price = Amount::fromUnits(10000LL * (1 + n % 997) + n % 10000);
+    item.unitPrice = FormatAmount(price, CellPattern);
+    item.brand = QStringLiteral(u"Marca %1 Indústria e Comércio").arg(n % 50);
+    item.total = FormatAmount(Amount::fromUnits(price.units() * quantity), CellPattern);
+    item.clientName = QStringLiteral(u"PREFEITURA MUNICIPAL DE SÃO JOSÉ");
+    item.lotNumber = lots > 0 ? QString::number(1 + (n - 1) % lots) : QString();
+    return item;
 }
 
 // The file read whole, every record into the buffer, every field trimmed: the characters

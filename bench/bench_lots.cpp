@@ -4,7 +4,6 @@
 // items in a quotation of 20,000, and one twice as big in a quotation twice as big; the ratios
 // are printed at the end.
 #include "BenchQuotations.h"
-#include "quotation/Amount.h"
 #include "support/QuotationFixture.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +17,7 @@
 
 using namespace zelt;
 using namespace zelt::fixture;
-using zelt::bench::descriptionOf;
+using zelt::bench::pricedItemOf;
 using zelt::bench::readAndDecode;
 
 namespace {
@@ -33,32 +32,13 @@ struct Quotation {
 Quotation g_small{20000, {}};
 Quotation g_large{40000, {}};
 
-// Item n of a quotation answered once and opened again: every item priced, branded, totalled.
-Item itemOf(int n)
-{
-    Item item;
-    item.itemCode = QString::number(100000 + n);
-    item.lotItemCode = QString::number(200000 + n);
-    item.unit = n % 3 == 0 ? QStringLiteral("UNID") : QStringLiteral("CX");
-    item.description = descriptionOf(n);
-    const int quantity = 1 + n % 500;
-    item.quantity = QString::number(quantity);
-    const Amount price = Amount::fromUnits(10000LL * (1 + n % 997) + n % 10000);
-    item.unitPrice = FormatAmount(price, CellPattern);
-    item.brand = QStringLiteral(u"Marca %1 Indústria e Comércio").arg(n % 50);
-    item.total = FormatAmount(Amount::fromUnits(price.units() * quantity), CellPattern);
-    item.clientName = QStringLiteral(u"PREFEITURA MUNICIPAL DE SÃO JOSÉ");
-    item.lotNumber = QString::number(1 + (n - 1) % Lots);
-    return item;
-}
-
 bool writeQuotation(const Quotation& quotation)
 {
     QFile file(quotation.path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     for (int n = 1; n <= quotation.items; ++n) {
-        if (file.write(record(itemOf(n)).data(), RecordLength) != RecordLength)
+        if (file.write(record(pricedItemOf(n, Lots)).data(), RecordLength) != RecordLength)
             return false;
     }
     return true;

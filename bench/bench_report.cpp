@@ -8,7 +8,6 @@
 //     bench_report                  the whole report, as a Markdown table
 //     bench_report --measure 5000   one size, one line of numbers (used by the report)
 #include "BenchQuotations.h"
-#include "quotation/Amount.h"
 #include "support/QuotationFixture.h"
 
 #include <QCoreApplication>
@@ -26,37 +25,19 @@
 
 using namespace zelt;
 using namespace zelt::fixture;
-using zelt::bench::descriptionOf;
+using zelt::bench::pricedItemOf;
 
 namespace {
 
 constexpr int Runs = 3;
 constexpr int Lots = 2; // the items of a quotation by lots take turns between two lots
 
-Item itemOf(int n, bool byLots)
-{
-    Item item;
-    item.itemCode = QString::number(100000 + n);
-    item.lotItemCode = QString::number(200000 + n);
-    item.unit = n % 3 == 0 ? QStringLiteral("UNID") : QStringLiteral("CX");
-    item.description = descriptionOf(n);
-    const int quantity = 1 + n % 500;
-    item.quantity = QString::number(quantity);
-    const Amount price = Amount::fromUnits(10000LL * (1 + n % 997) + n % 10000);
-    item.unitPrice = FormatAmount(price, CellPattern);
-    item.brand = QStringLiteral(u"Marca %1 Indústria e Comércio").arg(n % 50);
-    item.total = FormatAmount(Amount::fromUnits(price.units() * quantity), CellPattern);
-    item.clientName = QStringLiteral(u"PREFEITURA MUNICIPAL DE SÃO JOSÉ");
-    item.lotNumber = byLots ? QString::number(1 + (n - 1) % Lots) : QString();
-    return item;
-}
-
 QByteArray quotationBytes(int items, bool byLots)
 {
     QByteArray bytes;
     bytes.reserve(qsizetype{items} * RecordLength);
     for (int n = 1; n <= items; ++n)
-        bytes.append(record(itemOf(n, byLots)).data(), RecordLength);
+        bytes.append(record(pricedItemOf(n, byLots ? Lots : 0)).data(), RecordLength);
     return bytes;
 }
 
