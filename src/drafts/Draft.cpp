@@ -40,7 +40,7 @@ SupplierParticulars ParticularsFrom(const QStringList& fields)
 
 QString DraftKeyOf(const QByteArray& content)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Blake2b_256).toHex());
 }
 
 } // namespace zelt
