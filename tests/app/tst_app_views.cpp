@@ -1,17 +1,12 @@
 // The main window and the sign-in with their real widgets, offscreen: the bindings between the
 // controls of the window logic and what a person sees and types.
 #include "app/FrmExercicio.h"
-#include "app/MDIPrincipal.h"
-#include "app/widgets/MDIPrincipalView.h"
 #include "app/widgets/Translations.h"
 #include "forms/WindowTexts.h"
 #include "forms/widgets/Binding.h"
-#include "output/SupplierIdentity.h"
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "support/RecordingChild.h"
-#include "support/MemoryDraftStore.h"
-#include "support/ScriptedDialogs.h"
-#include "support/ScriptedPlatform.h"
+#include "support/RunningProgram.h"
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
@@ -33,26 +28,8 @@ using namespace zelt;
 
 namespace {
 
-// The program as main() starts it, with scripted dialogs so that no message box blocks.
-struct Program {
-    ScriptedDialogs dialogs;
-    ScriptedPlatform platform;
-    MemoryDraftStore drafts;
-    SupplierIdentity identity;
-    ProposalSession session;
-    MDIPrincipal main{dialogs, platform};
-    MDIPrincipalView view{main, dialogs, platform, drafts, identity, session};
-
-    Program()
-    {
-        view.start();
-        QApplication::setActiveWindow(&view);
-    }
-
-    template <typename W> W* widget(const char* name) const
-    {
-        return view.findChild<W*>(QString::fromLatin1(name));
-    }
+// The program as main() starts it, and what these tests do with it.
+struct Program : RunningProgram {
     QMdiSubWindow* subWindowTitled(const QString& title) const
     {
         for (QMdiSubWindow* window : view.workspace()->subWindowList())
@@ -67,13 +44,6 @@ struct Program {
     {
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(int(field->width() * at), field->height() / 2));
         QTest::keyClicks(field, keys);
-    }
-    // Lets queued closes and deferred deletes run.
-    static void settle()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
     }
 };
 

@@ -1,20 +1,13 @@
 // The whole road through the real windows, offscreen: sign in, open a quotation, price it with
 // keys typed into the grid (lot by lot for a quotation by lots), give the validity date,
 // generate, and find the documents and the answer file on disk, read back.
-#include "app/MDIPrincipal.h"
-#include "app/widgets/MDIPrincipalView.h"
 #include "forms/widgets/GridView.h"
-#include "output/SupplierIdentity.h"
-#include "proposal/ProposalSession.h"
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "quotation/QuotationFile.h"
 #include "quotation/QuotationRecord.h"
 #include "support/QuotationFixture.h"
-#include "support/MemoryDraftStore.h"
-#include "support/ScriptedDialogs.h"
-#include "support/ScriptedPlatform.h"
+#include "support/RunningProgram.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,30 +22,9 @@ namespace {
 
 const QString AnswerName = QStringLiteral("112223330001812014000123.LCT");
 
-struct Program {
-    ScriptedDialogs dialogs;
-    ScriptedPlatform platform;
-    MemoryDraftStore drafts;
-    SupplierIdentity identity;
-    ProposalSession session;
-    MDIPrincipal main{dialogs, platform};
-    MDIPrincipalView view{main, dialogs, platform, drafts, identity, session};
-
-    Program()
-    {
-        view.start();
-        QApplication::setActiveWindow(&view);
-    }
-
-    template <typename W> W* widget(const char* name) const { return view.findChild<W*>(QString::fromLatin1(name)); }
+struct Program : RunningProgram {
     frm_Recebimento_Proposta* form() const { return view.findChild<frm_Recebimento_Proposta*>(); }
 
-    static void settle()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
     void click(const char* button) const
     {
         auto* target = widget<QPushButton>(button);
