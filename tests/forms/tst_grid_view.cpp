@@ -3,6 +3,7 @@
 #include "forms/Grid.h"
 #include "forms/widgets/GridView.h"
 
+#include <QAbstractItemModelTester>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -19,6 +20,8 @@ struct Calls {
 struct Fixture {
     Grid grid{QStringLiteral("Grid_Teste"), QStringLiteral("Teste"), 3};
     GridView view{grid};
+    // Every change the grid makes to its model, checked against what Qt's views rely on.
+    QAbstractItemModelTester modelTester{&grid, QAbstractItemModelTester::FailureReportingMode::QtTest};
     Calls calls;
 
     Fixture()

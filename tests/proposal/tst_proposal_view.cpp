@@ -8,6 +8,7 @@
 #include "support/MemoryDraftStore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPlatform.h"
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -46,6 +47,10 @@ struct Window {
     ProposalSession session;
     frm_Recebimento_Proposta form{host, dialogs, platform, drafts, identity, session};
     ProposalFormView view{form};
+    // Every change the three grids make to their models, checked against what Qt's views rely on.
+    QAbstractItemModelTester itemsTester{&form.Grid_DadosArq, QAbstractItemModelTester::FailureReportingMode::QtTest};
+    QAbstractItemModelTester lotsTester{&form.Grid_Atualizacao, QAbstractItemModelTester::FailureReportingMode::QtTest};
+    QAbstractItemModelTester allItemsTester{&form.Gasparzinho, QAbstractItemModelTester::FailureReportingMode::QtTest};
 
     Window()
     {
