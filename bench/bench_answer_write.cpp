@@ -3,7 +3,6 @@
 // that replaces the earlier one when complete). Twice the rows should cost about twice as much.
 #include "BenchQuotations.h"
 #include "output/AnswerFile.h"
-#include "output/ItemColumns.h"
 #include "quotation/Amount.h"
 #include "quotation/RowTotal.h"
 
@@ -25,7 +24,7 @@ constexpr int ItemsInAnswer = 20000;
 QString g_folder;
 
 // Row n of an item grid priced by the supplier, as the load and price entry leave it.
-QStringList rowOf(int n)
+ItemRow rowOf(int n)
 {
     const QString quantity = QString::number(1 + n % 500);
     const QString price = FormatAmount(Amount::fromUnits(10000LL * (1 + n % 997) + n % 10000), CellPattern);

@@ -3,7 +3,7 @@
 // else is possible.
 #include "forms/Control.h"
 #include "forms/Dialogs.h"
-#include "output/SupplierIdentity.h"
+#include "quotation/SupplierIdentity.h"
 #include <QObject>
 
 namespace zelt {

@@ -4,7 +4,7 @@
 #include "drafts/sqlite/SqliteDraftStore.h"
 #include "forms/widgets/QtDialogs.h"
 #include "forms/widgets/QtPlatform.h"
-#include "output/SupplierIdentity.h"
+#include "quotation/SupplierIdentity.h"
 #include "proposal/ProposalSession.h"
 #include <QApplication>
 

@@ -8,15 +8,23 @@ namespace {
 using Particular = QString SupplierParticulars::*;
 
 constexpr Particular PanelOrder[] = {
-    &SupplierParticulars::Txt_IncEstadual, &SupplierParticulars::Txt_Endereco,
-    &SupplierParticulars::Txt_CidFrn,      &SupplierParticulars::Txt_Estado,
-    &SupplierParticulars::Msk_TelFrn,      &SupplierParticulars::Msk_FaxFrn,
-    &SupplierParticulars::Txt_Email,       &SupplierParticulars::Txt_Banco,
-    &SupplierParticulars::Txt_Agencia,     &SupplierParticulars::Txt_Conta,
-    &SupplierParticulars::Txt_NomRep,      &SupplierParticulars::Txt_RgRep,
-    &SupplierParticulars::Txt_OrgaoExp,    &SupplierParticulars::Txt_EstadoCivil,
-    &SupplierParticulars::Txt_Nacionalidade, &SupplierParticulars::Msk_CpfRep,
-    &SupplierParticulars::Txt_EmailRep,
+    &SupplierParticulars::stateRegistration,
+    &SupplierParticulars::address,
+    &SupplierParticulars::city,
+    &SupplierParticulars::state,
+    &SupplierParticulars::phone,
+    &SupplierParticulars::fax,
+    &SupplierParticulars::email,
+    &SupplierParticulars::bank,
+    &SupplierParticulars::branch,
+    &SupplierParticulars::account,
+    &SupplierParticulars::representativeName,
+    &SupplierParticulars::representativeIdentity,
+    &SupplierParticulars::identityIssuer,
+    &SupplierParticulars::representativeMaritalStatus,
+    &SupplierParticulars::representativeNationality,
+    &SupplierParticulars::representativeCpf,
+    &SupplierParticulars::representativeEmail,
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // What the supplier typed into a quotation and has not yet answered with: kept as it is typed,
 // so that a closed window, a second file, a crash or a kill loses none of it.
-#include "output/SupplierParticulars.h"
+#include "quotation/SupplierParticulars.h"
 #include <QDateTime>
 #include <QList>
 #include <QMap>

@@ -1,6 +1,6 @@
 #pragma once
 // The supplier's document as an answer carries it: the kind of person and the digits.
-#include "output/SupplierIdentity.h"
+#include "quotation/SupplierIdentity.h"
 #include <QString>
 
 namespace zelt {

@@ -2,7 +2,6 @@
 
 #include "output/AnswerDocument.h"
 #include "output/AnswerFileName.h"
-#include "output/ItemColumns.h"
 #include "quotation/RecordDisplay.h"
 
 #include <QDir>
@@ -42,10 +41,10 @@ bool writeRecords(QSaveFile& file, const AnswerInput& input, AnswerReport& repor
     QByteArray run;
     run.reserve(qsizetype(RecordsPerWrite) * RecordLength);
     report.unitPrices.reserve(input.rows.size());
-    for (const QStringList& row : input.rows) {
-        const QString unitPrice = AnswerUnitPrice(input.layout, row.value(ColUnitPrice));
+    for (const ItemRow& row : input.rows) {
+        const QString unitPrice = AnswerUnitPrice(input.layout, row.unitPrice);
         SetAnswerFields(record, input.layout, row,
-                        AnswerIdentificationOfKey(row.value(ColKey), legalEntity, digits), unitPrice);
+                        AnswerIdentificationOfKey(row.key, legalEntity, digits), unitPrice);
         run.append(record.data(), RecordLength);
         report.unitPrices << unitPrice;
         if (run.size() == qsizetype(RecordsPerWrite) * RecordLength) {

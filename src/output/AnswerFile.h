@@ -3,8 +3,9 @@
 // the chosen folder. The new file replaces an earlier answer of the same name only once it is
 // written whole; on any failure the earlier one stays as it was.
 #include "output/AnswerRecord.h"
-#include "output/SupplierIdentity.h"
+#include "quotation/ItemRow.h"
 #include "quotation/QuotationRecord.h"
+#include "quotation/SupplierIdentity.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,7 @@ namespace zelt {
 
 struct AnswerInput {
     AnswerLayout layout = AnswerLayout::Items;
-    QList<QStringList> rows;      // the item rows, row i becoming record i; cells as ItemColumn
+    ItemRows rows;                // row i becoming record i
     SupplierIdentity supplier;    // the kind of person and the document written into each record
     QString folder;               // where the answer goes
     QString processText;          // "000123/2014", as the proposal window shows it

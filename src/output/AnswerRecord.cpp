@@ -1,6 +1,5 @@
 #include "output/AnswerRecord.h"
 
-#include "output/ItemColumns.h"
 #include "quotation/Amount.h"
 
 namespace zelt {
@@ -11,21 +10,21 @@ QString AnswerUnitPrice(AnswerLayout layout, const QString& cell)
     return FormatRegional(cell, pattern).value_or(FormatAmount(Amount(), pattern));
 }
 
-void SetAnswerFields(QuotationRecord& record, AnswerLayout layout, const QStringList& row,
+void SetAnswerFields(QuotationRecord& record, AnswerLayout layout, const ItemRow& row,
                      const QString& identification, const QString& unitPrice)
 {
     const bool lots = layout == AnswerLayout::Lots;
     record.setField(Field::Identification, identification);
-    record.setField(lots ? Field::LotItemCode : Field::ItemCode, row.value(ColCode));
-    record.setField(Field::Unit, row.value(ColUnit));
-    record.setField(Field::Description, row.value(ColDescription));
-    record.setField(Field::Quantity, row.value(ColQuantity));
+    record.setField(lots ? Field::LotItemCode : Field::ItemCode, row.code);
+    record.setField(Field::Unit, row.unit);
+    record.setField(Field::Description, row.description);
+    record.setField(Field::Quantity, row.quantity);
     record.setField(Field::UnitPrice, unitPrice);
-    record.setField(Field::Brand, row.value(ColBrand));
-    record.setField(Field::TotalValue, row.value(ColTotal));
+    record.setField(Field::Brand, row.brand);
+    record.setField(Field::TotalValue, row.total);
     if (lots) {
-        record.setField(Field::LotNumber, row.value(ColLot));
-        record.setField(Field::Sequence, row.value(ColSeq));
+        record.setField(Field::LotNumber, row.lot);
+        record.setField(Field::Sequence, row.record);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // One record of an answer, made from an item row on the record buffer.
+#include "quotation/ItemRow.h"
 #include "quotation/QuotationRecord.h"
 #include <QString>
-#include <QStringList>
 
 namespace zelt {
 
@@ -14,9 +14,9 @@ enum class AnswerLayout { Items, Lots };
 // (lots). An empty cell is the amount zero, and so is a cell that does not read as a number.
 QString AnswerUnitPrice(AnswerLayout layout, const QString& cell);
 
-// Sets in record the fields that the answer takes from the row (cells as ItemColumn numbers
-// them; a missing cell is empty); every other field keeps what record held.
-void SetAnswerFields(QuotationRecord& record, AnswerLayout layout, const QStringList& row,
+// Sets in record the fields that the answer takes from the row; every other field keeps what
+// record held.
+void SetAnswerFields(QuotationRecord& record, AnswerLayout layout, const ItemRow& row,
                      const QString& identification, const QString& unitPrice);
 
 } // namespace zelt

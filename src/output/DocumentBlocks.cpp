@@ -46,11 +46,11 @@ void writeBidder(HtmlLine& out, const ProposalInputs& inputs)
 void writeSupplier(HtmlLine& out, const SupplierParticulars& p)
 {
     out.piece(u"<font color = 'black' >")
-        .piece(u"<b>Insc. Estadual: </b>").value(p.Txt_IncEstadual).glue(u"<br>")
-        .piece(u"<b>Endereço: </b>").value(p.Txt_Endereco).glue(u"<br>")
-        .piece(u"<b>Cidade: </b>").value(p.Txt_CidFrn).glue(u" <b>Estado: </b>").value(p.Txt_Estado).glue(u"<br>")
-        .piece(u"<b>Telefone:</b> ").value(p.Msk_TelFrn).glue(u" <b>Fax: </b>").value(p.Msk_FaxFrn)
-        .glue(u" <b>e-mail: </b>").value(p.Txt_Email).glue(u" <br><br>");
+        .piece(u"<b>Insc. Estadual: </b>").value(p.stateRegistration).glue(u"<br>")
+        .piece(u"<b>Endereço: </b>").value(p.address).glue(u"<br>")
+        .piece(u"<b>Cidade: </b>").value(p.city).glue(u" <b>Estado: </b>").value(p.state).glue(u"<br>")
+        .piece(u"<b>Telefone:</b> ").value(p.phone).glue(u" <b>Fax: </b>").value(p.fax)
+        .glue(u" <b>e-mail: </b>").value(p.email).glue(u" <br><br>");
 }
 
 void writePayment(HtmlLine& out, PaymentBlock form, const SupplierParticulars& p)
@@ -60,21 +60,21 @@ void writePayment(HtmlLine& out, PaymentBlock form, const SupplierParticulars& p
         .glue(QString(38, QLatin1Char(' ')))
         .glue(u"INFORMAÇÕES PARA PAGAMENTOS(quando por sistema bancário)</strong></b><br>")
         .glue(breaksAfterHeading ? u"<br>" : u"")
-        .piece(u"<b>Banco:</b> ").value(p.Txt_Banco)
-        .glue(u" <b>Agência:</b> ").value(p.Txt_Agencia)
-        .glue(u" <b>Conta:</b> ").value(p.Txt_Conta)
+        .piece(u"<b>Banco:</b> ").value(p.bank)
+        .glue(u" <b>Agência:</b> ").value(p.branch)
+        .glue(u" <b>Conta:</b> ").value(p.account)
         .glue(breaksAfterHeading ? u" <br>" : u" <br><br>");
 }
 
 void writeRepresentative(HtmlLine& out, const SupplierParticulars& p)
 {
     out.piece(u"<b>REPRESENTANTE LEGAL PARA FINS DE ASSINATURA DO CONTRATO:</b><br>")
-        .piece(u"<b>Nome:</b> ").value(p.Txt_NomRep).glue(u" <br>")
-        .piece(u"<b>Identidade:</b> ").value(p.Txt_RgRep)
-        .glue(u" <b>Orgão Expedidor:</b> ").value(p.Txt_OrgaoExp).glue(u" <br>")
-        .piece(u"<b>Estado Civil:</b> ").value(p.Txt_EstadoCivil)
-        .glue(u" <b>Nacionalidade:</b> ").value(p.Txt_Nacionalidade).glue(u" <br>")
-        .piece(u"<b>CPF:</b> ").value(p.Msk_CpfRep).glue(u" <b>e-mail:</b> ").value(p.Txt_EmailRep).glue(u" <br>")
+        .piece(u"<b>Nome:</b> ").value(p.representativeName).glue(u" <br>")
+        .piece(u"<b>Identidade:</b> ").value(p.representativeIdentity)
+        .glue(u" <b>Orgão Expedidor:</b> ").value(p.identityIssuer).glue(u" <br>")
+        .piece(u"<b>Estado Civil:</b> ").value(p.representativeMaritalStatus)
+        .glue(u" <b>Nacionalidade:</b> ").value(p.representativeNationality).glue(u" <br>")
+        .piece(u"<b>CPF:</b> ").value(p.representativeCpf).glue(u" <b>e-mail:</b> ").value(p.representativeEmail).glue(u" <br>")
         .piece(u"</font><br>");
 }
 

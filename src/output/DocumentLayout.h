@@ -25,10 +25,10 @@ enum class DocumentFamily {
     Lots,  // one table per lot, headed by the lot's number and value
 };
 
-// Which label of the proposal form carries the document's total.
-enum class TotalsLabel {
-    ItemTotal, // Label_Total
-    LotTotal,  // Label_Total_Gasparzinho
+// Which of the proposal's totals the document's sum stands for.
+enum class DocumentTotal {
+    Proposal, // the proposal's total
+    Lot,      // the lot's total
 };
 
 enum class PaymentBlock {
@@ -49,9 +49,9 @@ struct DocumentLayout {
     int firstRow;          // the rows printed: firstRow to lastRow, data rows from 1
     int lastRow;           // 0: to the grid's last row
     const char* emptyTotal; // what an empty row total becomes
-    TotalsLabel totalsLabel;
-    const char* labelPattern; // the label's caption
-    const char* totalPattern; // the "Valor total" value: the caption read back and written again
+    DocumentTotal total;
+    const char* totalShown;   // that total as the proposal shows it
+    const char* totalPattern; // the "Valor total" value: the total shown, read back and written again
     const char* totalHeading; // the piece before the total
     PaymentBlock payment;
     // Lot documents only.

@@ -1,6 +1,5 @@
 #include "output/DocumentRows.h"
 
-#include "output/ItemColumns.h"
 #include "quotation/Amount.h"
 
 #include <algorithm>
@@ -9,7 +8,7 @@ namespace zelt {
 
 namespace {
 
-// The running sum as the label holds it while rows are being added.
+// The running sum as it is shown while rows are being added.
 constexpr const char* RunningSumPattern = "0.0000";
 
 bool onlyBlanks(const QString& text)
@@ -29,15 +28,15 @@ TotalsPass SumPrintedRows(const DocumentLayout& layout, ItemRows& rows, RowRange
 {
     AmountSum sum;
     for (int row = range.first; row <= range.last; ++row) {
-        QStringList& cells = rows[row - 1];
-        if (cells[ColTotal].isEmpty())
-            cells[ColTotal] = QString::fromLatin1(layout.emptyTotal);
-        if (!sum.add(cells[ColTotal]))
+        ItemRow& item = rows[row - 1];
+        if (item.total.isEmpty())
+            item.total = QString::fromLatin1(layout.emptyTotal);
+        if (!sum.add(item.total))
             return {false, sum.format(RunningSumPattern)};
-        if (onlyBlanks(cells[ColBrand]))
-            cells[ColBrand] = QStringLiteral(".");
+        if (onlyBlanks(item.brand))
+            item.brand = QStringLiteral(".");
     }
-    return {true, sum.format(layout.labelPattern)};
+    return {true, sum.format(layout.totalShown)};
 }
 
 } // namespace zelt

@@ -18,7 +18,7 @@ RowRange PrintedRows(const DocumentLayout& layout, int rowCount);
 
 struct TotalsPass {
     bool ok = false;
-    QString caption; // the totals label: the sum in the layout's pattern, or the running sum
+    QString caption; // the total shown: the sum in the layout's pattern, or the running sum
 };
 
 // Over the range, in order: an empty row total becomes the layout's empty total, the row total

@@ -1,7 +1,5 @@
 #include "output/ItemTable.h"
 
-#include "output/ItemColumns.h"
-
 #include <array>
 
 namespace zelt {
@@ -13,7 +11,7 @@ using HeaderCell = std::array<const char16_t*, 5>; // unused places are null
 
 // A cell of an item row: opening, alignment, then the value between lead and "</font>".
 struct ItemCell {
-    int column;
+    QString ItemRow::*text;
     const char16_t* opening;
     const char16_t* division;
     const char16_t* lead;
@@ -27,19 +25,19 @@ struct TableColumn {
 // The columns as printed, left to right.
 constexpr std::array<TableColumn, 7> TableColumns{{
     {{u"<td  width='3%'>", u"<font size='2'>", u"<strong> Codigo </strong></font>", u"</td>", nullptr},
-     {ColCode, u"<td  width='3%'  valign=' 8%' top' align='; Right; '>", u"<div align='right'>", u"<font size='-2'>"}},
+     {&ItemRow::code, u"<td  width='3%'  valign=' 8%' top' align='; Right; '>", u"<div align='right'>", u"<font size='-2'>"}},
     {{u"<td width='3%'  align='; center; '>", u"<font size='2'>", u"<strong> Un </strong></font>", u"</td>", nullptr},
-     {ColUnit, u"<td width='3%'   valign=' 4%' top' align= '; center; '>", u"<div align='center'>", u"<font size='-2'>"}},
+     {&ItemRow::unit, u"<td width='3%'   valign=' 4%' top' align= '; center; '>", u"<div align='center'>", u"<font size='-2'>"}},
     {{u"<td width='16%'  align='; Right; '>", u"<div align='right'><font size='-1'>", u"<strong> Quantidade </strong></font>", u"</div>", u"</td>"},
-     {ColQuantity, u"<td width='16%'  valign=' 8%' top' align='; Right; '>", u"<div align='right'>", u"<font size='-2'> "}},
+     {&ItemRow::quantity, u"<td width='16%'  valign=' 8%' top' align='; Right; '>", u"<div align='right'>", u"<font size='-2'> "}},
     {{u"<td width='70%'>", u"<div align=' left '><font size='-1'>", u"<strong>Descricao</strong></font>", u"</div>", u"</td>"},
-     {ColDescription, u"<td width='70%' valign=' top' align='; LEFT; '>", u"<div align='justified'>", u"<font size='-2'> "}},
+     {&ItemRow::description, u"<td width='70%' valign=' top' align='; LEFT; '>", u"<div align='justified'>", u"<font size='-2'> "}},
     {{u"<td width='62%'>", u"<div align=' left '><font size='-1'>", u"<strong>Marca</strong></font>", u"</div>", u"</td>"},
-     {ColBrand, u"<td width='62%' valign=   top' ;align='; LEFT; '>", u"<div align='justified'>", u"<font size='-2'> "}},
+     {&ItemRow::brand, u"<td width='62%' valign=   top' ;align='; LEFT; '>", u"<div align='justified'>", u"<font size='-2'> "}},
     {{u"<td width='10%' align='; Right; '>", u"<div align='right'><font size='-1'>", u"<strong>Valor Unitário</strong></font>", u"</div></td>", nullptr},
-     {ColUnitPrice, u"<td width='10%'  valign=' 8%' top' align='; Right; '>", u"<div align='right'>", u"<font size='-2'> "}},
+     {&ItemRow::unitPrice, u"<td width='10%'  valign=' 8%' top' align='; Right; '>", u"<div align='right'>", u"<font size='-2'> "}},
     {{u"<td width='10%' align='; Right; '>", u"<div align='right'><font size='-1'>", u"<strong>Valor Total</strong></font>", u"</div>", u"</td>"},
-     {ColTotal, u"<td width='10%' valign=' 8%' top' align='; Right; '>", u"<div align='right'>", u"<font size='-2'>"}},
+     {&ItemRow::total, u"<td width='10%' valign=' 8%' top' align='; Right; '>", u"<div align='right'>", u"<font size='-2'>"}},
 }};
 
 void writeCell(HtmlLine& out, const HeaderCell& cell)
@@ -65,21 +63,21 @@ void WriteHeaderRow(HtmlLine& out)
     out.piece(u"</tr>");
 }
 
-void WriteItemRow(HtmlLine& out, const QStringList& cells)
+void WriteItemRow(HtmlLine& out, const ItemRow& item)
 {
     out.piece(u"<tr>");
     for (const TableColumn& column : TableColumns) {
         const ItemCell& cell = column.item;
         out.piece(cell.opening)
             .piece(cell.division)
-            .piece(cell.lead).value(cells.value(cell.column)).glue(u"</font>")
+            .piece(cell.lead).value(item.*cell.text).glue(u"</font>")
             .piece(u"</div>")
             .piece(u"</td>");
     }
     out.piece(u"</tr>");
 }
 
-void WriteLotHeadingRow(HtmlLine& out, const QString& lotNumber, const QString& lotValue)
+void WriteLotHeadingRow(HtmlLine& out, const LotValue& lot)
 {
     // The openings of the header row's cells, so that the number stands under "Un" and the
     // value under "Descricao".
@@ -87,13 +85,13 @@ void WriteLotHeadingRow(HtmlLine& out, const QString& lotNumber, const QString& 
     writeCell(out, {u"<td  width='3%'>", u"<font size='2'>", u"<strong>Lote: </strong></font>", u"</td>", nullptr});
     out.piece(u"<td width='3%'  align='; center; '>")
         .piece(u"<font size='2'>")
-        .piece(u"<strong> ").value(lotNumber).glue(u" </strong></font>")
+        .piece(u"<strong> ").value(lot.lot).glue(u" </strong></font>")
         .piece(u"</td>");
     writeCell(out, {u"<td width='16%'  align='; Right; '>", u"<div align='right'><font size='-1'>",
                     u"<strong>  </strong></font>", u"</div>", u"</td>"});
     out.piece(u"<td width='70%'>")
         .piece(u"<div align=' left '><font size='-1'>")
-        .piece(u"<strong>Valor Lote..: ").value(lotValue).glue(u" </strong></font>")
+        .piece(u"<strong>Valor Lote..: ").value(lot.value).glue(u" </strong></font>")
         .piece(u"</div>")
         .piece(u"</td>");
     writeCell(out, {u"<td width='62%'>", u"<div align=' left '><font size='-1'>", u"<strong></strong></font>",

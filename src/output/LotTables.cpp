@@ -1,6 +1,5 @@
 #include "output/LotTables.h"
 
-#include "output/ItemColumns.h"
 #include "output/ItemTable.h"
 #include "quotation/Amount.h"
 #include "quotation/Numbers.h"
@@ -24,7 +23,7 @@ LotIndex indexLots(const ItemRows& rows)
     LotIndex index;
     index.rowsOfLot.resize(count + 1);
     for (int row = 1; row <= count; ++row) {
-        const std::optional<double> lot = RegionalNumber(rows[row - 1][ColLot]);
+        const std::optional<double> lot = RegionalNumber(rows[row - 1].lot);
         if (!lot) {
             if (index.firstUnreadable == 0)
                 index.firstUnreadable = row;
@@ -55,12 +54,12 @@ bool settleLot(const DocumentLayout& layout, ItemRows& rows, const QList<int>& l
     for (const int row : lotRows) {
         if (row >= limit)
             break;
-        QStringList& cells = rows[row - 1];
-        if (!isRegionalNumber(cells[ColUnitPrice]))
-            cells[ColUnitPrice] = QStringLiteral("0");
-        if (RegionalNumber(cells[ColUnitPrice]) == 0.0)
-            cells[ColUnitPrice] = QString::fromLatin1(layout.zeroUnitPrice);
-        if (!cells[ColTotal].isEmpty() && !value.add(cells[ColTotal]))
+        ItemRow& item = rows[row - 1];
+        if (!isRegionalNumber(item.unitPrice))
+            item.unitPrice = QStringLiteral("0");
+        if (RegionalNumber(item.unitPrice) == 0.0)
+            item.unitPrice = QString::fromLatin1(layout.zeroUnitPrice);
+        if (!item.total.isEmpty() && !value.add(item.total))
             return false;
     }
     return true;
@@ -70,7 +69,7 @@ void writeLotTable(HtmlLine& out, const DocumentLayout& layout, const ItemRows& 
                    int foundAt, const AmountSum& value, RowRange printed)
 {
     WriteTableStart(out);
-    WriteLotHeadingRow(out, rows[foundAt - 1][ColLot], value.format(layout.lotValuePattern));
+    WriteLotHeadingRow(out, {rows[foundAt - 1].lot, value.format(layout.lotValuePattern)});
     WriteHeaderRow(out);
     for (const int row : lotRows) {
         if (printed.contains(row))

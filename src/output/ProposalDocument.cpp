@@ -3,7 +3,6 @@
 #include "output/DocumentBlocks.h"
 #include "output/DocumentRows.h"
 #include "output/HtmlLine.h"
-#include "output/ItemColumns.h"
 #include "output/ItemTable.h"
 #include "output/LotTables.h"
 #include "quotation/Amount.h"
@@ -11,15 +10,6 @@
 namespace zelt {
 
 namespace {
-
-// Every row with a cell for each column, so that a short row reads as empty cells.
-void padRows(ItemRows& rows)
-{
-    for (QStringList& cells : rows) {
-        if (cells.size() < ItemColumnCount)
-            cells.resize(ItemColumnCount);
-    }
-}
 
 void writeItemTable(HtmlLine& out, const ItemRows& rows, RowRange printed)
 {
@@ -37,8 +27,10 @@ qsizetype expectedLength(const ItemRows& rows, RowRange printed)
     qsizetype length = FixedPieces + rows.size() * 10;
     for (int row = printed.first; row <= printed.last; ++row) {
         length += RowPieces;
-        for (const QString& cell : rows[row - 1])
-            length += cell.size();
+        const ItemRow& item = rows[row - 1];
+        for (const QString* text : {&item.key, &item.code, &item.unit, &item.description, &item.quantity,
+                                    &item.unitPrice, &item.brand, &item.total, &item.lot, &item.record})
+            length += text->size();
     }
     return length;
 }
@@ -57,7 +49,6 @@ BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows
     BuiltDocument result;
     if (rows.isEmpty())
         return result;
-    padRows(rows);
     const RowRange printed = PrintedRows(layout, static_cast<int>(rows.size()));
     const TotalsPass totals = SumPrintedRows(layout, rows, printed);
     result.totalCaption = totals.caption;

@@ -1,20 +1,15 @@
 #pragma once
 // The printable price proposal ("Proposta de Preços") that the supplier signs: built from plain
-// inputs, returned as text. The rows are those of the grid the document is made from; writing a
-// document fills some of their cells (empty totals, blank brands, the unit prices of printed
-// lots), and the caller puts them back into its grid.
+// inputs, returned as text. Writing a document fills in some texts of the rows it is given (empty
+// totals, blank brands, the unit prices of printed lots), and the caller keeps them.
 #include "output/DocumentLayout.h"
-#include "output/SupplierParticulars.h"
+#include "quotation/ItemRow.h"
+#include "quotation/SupplierParticulars.h"
 
 #include <QDate>
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace zelt {
-
-// Data rows of an item grid, grid row 1 first, each with its cells by ItemColumn.
-using ItemRows = QList<QStringList>;
 
 struct ProposalInputs {
     QString clientName;       // the buying body, as its field holds it
@@ -38,7 +33,7 @@ struct BuiltDocument {
     };
     Outcome outcome = Outcome::NoRows;
     QString html;         // the document's single line, without its line end
-    QString totalCaption; // unless NoRows: the caption of the layout's totals label afterwards
+    QString totalCaption; // unless NoRows: the layout's total as the proposal shows it afterwards
 };
 
 BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows,

@@ -4,6 +4,7 @@
 #include "output/AnswerFile.h"
 #include "forms/WindowTexts.h"
 #include "proposal/frm_Recebimento_Proposta.h"
+#include "proposal/ItemGridRows.h"
 #include "quotation/Amount.h"
 
 namespace zelt {
@@ -86,7 +87,7 @@ void frm_Recebimento_Proposta::writeAnswer(Grid& source, AnswerLayout layout)
 {
     AnswerDirectory = Dir1.path();
     const AnswerReport report = WriteAnswer(
-        {layout, source.dataRowTexts(), supplierOnForm(), AnswerDirectory, Txt_PrsLct.text(), RecordBuffer});
+        {layout, ItemRowsOf(source), supplierOnForm(), AnswerDirectory, Txt_PrsLct.text(), RecordBuffer});
     if (!report.written) {
         m_dialogs.message(MessageIcon::Error, CheckTitle, report.message);
         return;

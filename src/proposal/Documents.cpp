@@ -2,6 +2,7 @@
 // the cells it filled put back into the grid, the file written and shown in the browser.
 #include "forms/WindowTexts.h"
 #include "proposal/frm_Recebimento_Proposta.h"
+#include "proposal/ItemGridRows.h"
 
 #include "output/DocumentFile.h"
 
@@ -16,10 +17,11 @@ void putBack(Grid& grid, const ItemRows& rows)
 {
     const Grid::Batch batch(grid);
     for (int row = 1; row <= rows.size(); ++row) {
-        const QStringList& cells = rows[row - 1];
-        for (const int col : {ColUnitPrice, ColBrand, ColTotal}) {
-            if (grid.text(row, col) != cells[col])
-                grid.setText(row, col, cells[col]);
+        const ItemRow& item = rows[row - 1];
+        for (const auto& [col, text] : {std::pair{ColUnitPrice, &item.unitPrice}, std::pair{ColBrand, &item.brand},
+                                        std::pair{ColTotal, &item.total}}) {
+            if (grid.text(row, col) != *text)
+                grid.setText(row, col, *text);
         }
     }
 }
@@ -91,12 +93,12 @@ void frm_Recebimento_Proposta::writeProposalDocument(DocumentKind kind, Grid& gr
                                                      const QString& clientName)
 {
     const DocumentLayout& layout = LayoutOf(kind);
-    ItemRows rows = grid.dataRowTexts();
+    ItemRows rows = ItemRowsOf(grid);
     const BuiltDocument document = BuildProposalDocument(layout, rows, proposalInputs(processNumber, clientName));
     if (document.outcome == BuiltDocument::Outcome::NoRows)
         return;
     putBack(grid, rows);
-    Label& totals = layout.totalsLabel == TotalsLabel::ItemTotal ? Label_Total : Label_Total_Gasparzinho;
+    Label& totals = layout.total == DocumentTotal::Proposal ? Label_Total : Label_Total_Gasparzinho;
     totals.setCaption(document.totalCaption);
 
     const QString path = QDir(m_platform.applicationFolder()).filePath(QString::fromLatin1(layout.fileName));

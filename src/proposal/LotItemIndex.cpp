@@ -1,6 +1,6 @@
 #include "proposal/LotItemIndex.h"
 
-#include "output/ItemColumns.h"
+#include "proposal/ItemColumns.h"
 #include "quotation/Numbers.h"
 
 namespace zelt {

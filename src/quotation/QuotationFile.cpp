@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -125,23 +124,6 @@ bool QuotationFile::identificationPresent(int n) const
     const FieldLayout& layout = layoutOf(Field::Identification);
     const ByteRange field = recordBytes(m_bytes, n, layout.offset, layout.width);
     return IsPresentBytes(field.data, field.size);
-}
-
-void AnswerFileWriter::append(const QuotationRecord& record)
-{
-    m_bytes.append(record.data(), RecordLength);
-}
-
-bool AnswerFileWriter::commit(const QString& path, QString* error) const
-{
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(m_bytes) == m_bytes.size()
-                         && file.commit();
-    if (!written) {
-        file.cancelWriting();
-        setError(error, QStringLiteral("Não foi possível gravar o arquivo %1.").arg(fileNameOf(path)));
-    }
-    return written;
 }
 
 } // namespace zelt

@@ -1,5 +1,5 @@
 #pragma once
-// A quotation file read whole, once per action, and an answer file written whole.
+// A quotation file read whole, once per action.
 #include "quotation/QuotationRecord.h"
 #include <QByteArray>
 #include <QString>
@@ -33,20 +33,6 @@ public:
     bool identificationPresent(int n) const;
 
     const QByteArray& bytes() const { return m_bytes; }
-
-private:
-    QByteArray m_bytes;
-};
-
-// Records are appended with consecutive numbers from 1 and the file replaces any old one only
-// when it was written completely.
-class AnswerFileWriter {
-public:
-    void append(const QuotationRecord& record);
-    int recordsWritten() const { return static_cast<int>(m_bytes.size() / RecordLength); }
-    // Writes the records to path. False, and a message in Portuguese in *error, on failure; an
-    // old file at path is then left as it was.
-    bool commit(const QString& path, QString* error = nullptr) const;
 
 private:
     QByteArray m_bytes;

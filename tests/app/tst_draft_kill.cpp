@@ -38,7 +38,7 @@ QList<Item> lotQuotation()
 
 } // namespace
 
-class TestDraftKill : public QObject {
+class DraftKillTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -126,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDraftKill)
+QTEST_GUILESS_MAIN(DraftKillTest)
 #include "tst_draft_kill.moc"

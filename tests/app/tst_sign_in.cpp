@@ -2,7 +2,7 @@
 #include "app/FrmExercicio.h"
 #include "app/MDIPrincipal.h"
 #include "forms/WindowTexts.h"
-#include "output/SupplierIdentity.h"
+#include "quotation/SupplierIdentity.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPlatform.h"
 #include <QSignalSpy>

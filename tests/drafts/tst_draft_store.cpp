@@ -16,15 +16,15 @@ namespace {
 DraftDetails someDetails()
 {
     SupplierParticulars p;
-    p.Txt_Endereco = QStringLiteral("Rua das Flores, 10");
-    p.Msk_TelFrn = QStringLiteral("(61) 3333-4444");
-    p.Txt_EmailRep = QStringLiteral("ana@exemplo.com.br");
+    p.address = QStringLiteral("Rua das Flores, 10");
+    p.phone = QStringLiteral("(61) 3333-4444");
+    p.representativeEmail = QStringLiteral("ana@exemplo.com.br");
     return {p, QStringLiteral("30/04/2024")};
 }
 
 } // namespace
 
-class TestDraftStore : public QObject {
+class DraftStoreTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -110,5 +110,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDraftStore)
+QTEST_GUILESS_MAIN(DraftStoreTest)
 #include "tst_draft_store.moc"

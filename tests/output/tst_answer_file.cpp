@@ -4,7 +4,8 @@
 #include "forms/WindowTexts.h"
 #include "output/AnswerFile.h"
 #include "output/AnswerFileName.h"
-#include "output/ItemColumns.h"
+#include "quotation/QuotationFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/RefusingFolder.h"
 
 #include <QDir>
@@ -86,14 +87,14 @@ QuotationRecord lastRecordRead()
     return r;
 }
 
-QStringList row(const QString& code, const QString& unitPrice, const QString& brand, const QString& total,
+ItemRow row(const QString& code, const QString& unitPrice, const QString& brand, const QString& total,
                 const QString& lot, const QString& seq)
 {
     return {Key, code, QStringLiteral("UN"), QStringLiteral("Caneta azul"), QStringLiteral("3"),
             unitPrice, brand, total, lot, seq};
 }
 
-AnswerInput inputFor(AnswerLayout layout, const QString& folder, const QList<QStringList>& rows)
+AnswerInput inputFor(AnswerLayout layout, const QString& folder, const ItemRows& rows)
 {
     AnswerInput input;
     input.layout = layout;
@@ -131,9 +132,11 @@ private slots:
     void identification();
     void refusedDocument_data();
     void refusedDocument();
+    void readsBackAsAQuotation();
     void replacesTheEarlierAnswer();
     void refusedWriteKeepsTheEarlierAnswer_data();
     void refusedWriteKeepsTheEarlierAnswer();
+    void writeFailingPartWayKeepsTheEarlierAnswer();
 };
 
 void AnswerFileTest::fileName_data()
@@ -246,9 +249,10 @@ void AnswerFileTest::unitPrice()
 void AnswerFileTest::itemRecords()
 {
     QTemporaryDir dir;
-    const QList<QStringList> rows{row("10", "1,5", "ACME", "4,5000", "", "1"),
-                                  row("11", "", "", "", "", "2"),
-                                  {Key, QStringLiteral("12")}}; // a row short of cells
+    ItemRow bare; // nothing but its key and code
+    bare.key = Key;
+    bare.code = QStringLiteral("12");
+    const ItemRows rows{row("10", "1,5", "ACME", "4,5000", "", "1"), row("11", "", "", "", "", "2"), bare};
     const AnswerReport report = WriteAnswer(inputFor(AnswerLayout::Items, dir.path(), rows));
     QVERIFY2(report.written, qPrintable(report.message));
     QCOMPARE(report.fileName, ItemAnswerName);
@@ -282,9 +286,9 @@ void AnswerFileTest::itemRecords()
 void AnswerFileTest::lotRecords()
 {
     QTemporaryDir dir;
-    const QList<QStringList> rows{row("L1-1", "1.234,5678", "ACME", "3.703,7034", "1", "1"),
-                                  row("L2-2", "0,0000", ".", "0,0000", "2", "2"),
-                                  row("L2-3", "", "Três", "", "0002", "3")};
+    const ItemRows rows{row("L1-1", "1.234,5678", "ACME", "3.703,7034", "1", "1"),
+                        row("L2-2", "0,0000", ".", "0,0000", "2", "2"),
+                        row("L2-3", "", "Três", "", "0002", "3")};
     const AnswerReport report = WriteAnswer(inputFor(AnswerLayout::Lots, dir.path(), rows));
     QVERIFY2(report.written, qPrintable(report.message));
     QCOMPARE(report.unitPrices, (QStringList{"1.234,568", "0,000", "0,000"}));
@@ -292,16 +296,16 @@ void AnswerFileTest::lotRecords()
     const QByteArray file = readAll(dir.filePath(ItemAnswerName));
     QCOMPARE(file.size(), 3 * RecordBytes);
     for (int n = 1; n <= 3; ++n) {
-        const QStringList& cells = rows[n - 1];
+        const ItemRow& cells = rows[n - 1];
         QCOMPARE(fieldOf(file, n, Identification), padded(Key + "1" "12345678000195", 39));
-        QCOMPARE(fieldOf(file, n, LotItemCode), padded(cells[ColCode], 40));
+        QCOMPARE(fieldOf(file, n, LotItemCode), padded(cells.code, 40));
         QCOMPARE(fieldOf(file, n, Unit), padded("UN", 20));
         QCOMPARE(fieldOf(file, n, Description), padded("Caneta azul", 8000));
         QCOMPARE(fieldOf(file, n, Quantity), padded("3", 50));
         QCOMPARE(fieldOf(file, n, UnitPrice), padded(report.unitPrices[n - 1], 100));
-        QCOMPARE(fieldOf(file, n, Brand), padded(cells[ColBrand], 200));
-        QCOMPARE(fieldOf(file, n, TotalValue), padded(cells[ColTotal], 200));
-        QCOMPARE(fieldOf(file, n, LotNumber), padded(cells[ColLot], 40));
+        QCOMPARE(fieldOf(file, n, Brand), padded(cells.brand, 200));
+        QCOMPARE(fieldOf(file, n, TotalValue), padded(cells.total, 200));
+        QCOMPARE(fieldOf(file, n, LotNumber), padded(cells.lot, 40));
         QCOMPARE(fieldOf(file, n, Sequence), padded(QString::number(n), 40));
         // Not set by a lot answer: what the last record read left.
         QCOMPARE(fieldOf(file, n, ItemCode), padded("ULTIMO-ITEM", 40));
@@ -339,7 +343,7 @@ void AnswerFileTest::identification()
     QFETCH(QString, expected);
     QTemporaryDir dir;
     AnswerInput input = inputFor(AnswerLayout::Items, dir.path(), {row("1", "1", "", "", "", "1")});
-    input.rows[0][ColKey] = key;
+    input.rows[0].key = key;
     input.supplier.SupplierKind = kind;
     input.supplier.SupplierDocument = document;
     const AnswerReport report = WriteAnswer(input);
@@ -381,6 +385,32 @@ void AnswerFileTest::refusedDocument()
     QCOMPARE(entriesOf(dir.path()), QStringList());
 }
 
+// The answer is a quotation file in its own right: read back record by record, every record has
+// the version mark and the fields written, accented brands included.
+void AnswerFileTest::readsBackAsAQuotation()
+{
+    QTemporaryDir dir;
+    const ItemRows rows{row("100", "1.234,5", QStringLiteral(u"Marca Ação"), "12.345,0000", "", "1"),
+                        row("101", "0,0000", ".", "0,0000", "", "2"),
+                        row("102", "12,346", "ACME", "123,4600", "", "3")};
+    const AnswerReport report = WriteAnswer(inputFor(AnswerLayout::Items, dir.path(), rows));
+    QVERIFY2(report.written, qPrintable(report.message));
+
+    QString error;
+    const auto file = QuotationFile::read(report.path, &error);
+    QVERIFY2(file.has_value(), qPrintable(error));
+    QCOMPARE(file->recordCount(), 3);
+    QuotationRecord record;
+    for (int n = 1; n <= 3; ++n) {
+        file->readRecord(n, record);
+        QVERIFY(record.hasCurrentVersion());
+        QCOMPARE(record.trimmed(Field::ItemCode), rows[n - 1].code);
+        QCOMPARE(record.trimmed(Field::UnitPrice), report.unitPrices[n - 1]);
+        QCOMPARE(record.trimmed(Field::Brand), rows[n - 1].brand);
+        QCOMPARE(record.trimmed(Field::TotalValue), rows[n - 1].total);
+    }
+}
+
 void AnswerFileTest::replacesTheEarlierAnswer()
 {
     QTemporaryDir dir;
@@ -390,8 +420,8 @@ void AnswerFileTest::replacesTheEarlierAnswer()
         QVERIFY(earlier.open(QIODevice::WriteOnly));
         QVERIFY(earlier.write(QByteArray(10 * RecordBytes, 'x')) == 10 * RecordBytes);
     }
-    const QList<QStringList> rows{row("1", "1", "", "", "", "1"), row("2", "2", "", "", "", "2"),
-                                  row("3", "3", "", "", "", "3")};
+    const ItemRows rows{row("1", "1", "", "", "", "1"), row("2", "2", "", "", "", "2"),
+                        row("3", "3", "", "", "", "3")};
     const AnswerReport report = WriteAnswer(inputFor(AnswerLayout::Items, dir.path(), rows));
     QVERIFY2(report.written, qPrintable(report.message));
     const QByteArray file = readAll(path);
@@ -407,6 +437,7 @@ void AnswerFileTest::refusedWriteKeepsTheEarlierAnswer_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("folder removed") << "removed" << "A pasta não existe.";
     QTest::newRow("a folder in place of the file") << "folder" << "Já existe uma pasta com o nome do arquivo.";
+    QTest::newRow("a file in place of the folder") << "file" << "A pasta não existe.";
     QTest::newRow("read-only folder") << "read-only"
                                       << "A pasta não permite gravação ou o disco está cheio.\n"
                                          "O arquivo anterior foi mantido.";
@@ -423,6 +454,10 @@ void AnswerFileTest::refusedWriteKeepsTheEarlierAnswer()
     const QByteArray earlier(2 * RecordBytes, 'e');
     if (refusal == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(QDir(path).filePath(QStringLiteral("dentro"))));
+    } else if (refusal == QLatin1String("file")) {
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
     } else if (refusal == QLatin1String("read-only")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
@@ -450,9 +485,40 @@ void AnswerFileTest::refusedWriteKeepsTheEarlierAnswer()
         QVERIFY(QFileInfo(path).isDir());
         QCOMPARE(entriesOf(path), QStringList{"dentro"});
         QCOMPARE(entriesOf(folder), QStringList{ItemAnswerName});
+    } else if (refusal == QLatin1String("file")) {
+        QCOMPARE(readAll(folder), earlier);
+        QCOMPARE(entriesOf(root.path()), QStringList{"respostas"});
     } else {
         QVERIFY(!QFileInfo::exists(folder));
     }
+}
+
+// The disk fills up after the first record: the earlier answer stays whole and no part of the
+// new one is left beside it.
+void AnswerFileTest::writeFailingPartWayKeepsTheEarlierAnswer()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(ItemAnswerName);
+    const QByteArray earlier(RecordBytes, 'e');
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    }
+    const ItemRows rows{row("1", "1", "", "", "", "1"), row("2", "2", "", "", "", "2"),
+                        row("3", "3", "", "", "", "3")};
+    AnswerReport report;
+    {
+        const FileSizeLimit limit(RecordBytes);
+        report = WriteAnswer(inputFor(AnswerLayout::Items, dir.path(), rows));
+    }
+    QVERIFY(!report.written);
+    QVERIFY(report.unitPrices.isEmpty());
+    QCOMPARE(report.message, QStringLiteral("Não foi possível gravar o arquivo.\n%1\nDiretorio:\n%2\n%3")
+                                 .arg(ItemAnswerName, dir.path(),
+                                      QStringLiteral("A pasta não permite gravação ou o disco está cheio.\n"
+                                                     "O arquivo anterior foi mantido.")));
+    QCOMPARE(readAll(path), earlier);
+    QCOMPARE(entriesOf(dir.path()), QStringList{ItemAnswerName});
 }
 
 QTEST_APPLESS_MAIN(AnswerFileTest)

@@ -21,7 +21,7 @@ QByteArray contents(const QString& path)
 
 } // namespace
 
-class TestDocumentFile : public QObject {
+class DocumentFileTest : public QObject {
     Q_OBJECT
 private slots:
     void oneLineOfWindows1252ThenCrLf();
@@ -30,7 +30,7 @@ private slots:
     void aFolderThatIsNotThereFails();
 };
 
-void TestDocumentFile::oneLineOfWindows1252ThenCrLf()
+void DocumentFileTest::oneLineOfWindows1252ThenCrLf()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("PROPOSTA.HTML"));
@@ -38,7 +38,7 @@ void TestDocumentFile::oneLineOfWindows1252ThenCrLf()
     QCOMPARE(contents(path), QByteArray("<b>Pre\xE7os \x80</b> ?\r\n"));
 }
 
-void TestDocumentFile::replacesTheDocumentBefore()
+void DocumentFileTest::replacesTheDocumentBefore()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("PROPOSTA.HTML"));
@@ -48,7 +48,7 @@ void TestDocumentFile::replacesTheDocumentBefore()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("PROPOSTA.HTML")});
 }
 
-void TestDocumentFile::aFailedWriteKeepsTheDocumentBefore()
+void DocumentFileTest::aFailedWriteKeepsTheDocumentBefore()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("PROPOSTA.HTML"));
@@ -61,7 +61,7 @@ void TestDocumentFile::aFailedWriteKeepsTheDocumentBefore()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("PROPOSTA.HTML")});
 }
 
-void TestDocumentFile::aFolderThatIsNotThereFails()
+void DocumentFileTest::aFolderThatIsNotThereFails()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("nao-existe/PROPOSTA.HTML"));
@@ -69,5 +69,5 @@ void TestDocumentFile::aFolderThatIsNotThereFails()
     QVERIFY(!QFile::exists(path));
 }
 
-QTEST_GUILESS_MAIN(TestDocumentFile)
+QTEST_GUILESS_MAIN(DocumentFileTest)
 #include "tst_document_file.moc"

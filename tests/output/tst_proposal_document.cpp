@@ -1,7 +1,6 @@
 // The proposal documents built from plain rows: every piece of the item, lot and split documents
 // for small grids, the cells they fill, the rows each one prints, the lots it finds, escaping of
 // inserted values, and the failures that leave no document.
-#include "output/ItemColumns.h"
 #include "output/ProposalDocument.h"
 #include "support/ExpectedProposal.h"
 
@@ -55,7 +54,7 @@ ItemRows itemRows(int count, const QString& lot = QString())
 {
     ItemRows rows;
     for (int r = 1; r <= count; ++r) {
-        rows << QStringList{QStringLiteral("K"), QStringLiteral("C %1").arg(r), QStringLiteral("UN"),
+        rows << ItemRow{QStringLiteral("K"), QStringLiteral("C %1").arg(r), QStringLiteral("UN"),
                             QStringLiteral("Item %1").arg(r), QString::number(r), QStringLiteral("1,0000"),
                             QStringLiteral("Marca %1").arg(r), QStringLiteral("%1,0005").arg(r), lot,
                             QString::number(r)};
@@ -77,10 +76,10 @@ QString money(qint64 units, int decimals)
     return whole + QLatin1Char(',') + QString::number(value % one).rightJustified(decimals, QLatin1Char('0'));
 }
 
-PrintedItem printed(const QStringList& cells)
+PrintedItem printed(const ItemRow& cells)
 {
-    return {cells[ColCode], cells[ColUnit], cells[ColQuantity], cells[ColDescription],
-            cells[ColBrand], cells[ColUnitPrice], cells[ColTotal]};
+    return {cells.code, cells.unit, cells.quantity, cells.description,
+            cells.brand, cells.unitPrice, cells.total};
 }
 
 // The item codes that the document prints, in order.
@@ -115,7 +114,7 @@ QStringList lotHeadings(const QString& html)
 
 } // namespace
 
-class TestProposalDocument : public QObject {
+class ProposalDocumentTest : public QObject {
     Q_OBJECT
 private slots:
     void itemDocumentsPieceByPiece_data();
@@ -137,7 +136,7 @@ private slots:
     void supplierDocumentText();
 };
 
-void TestProposalDocument::itemDocumentsPieceByPiece_data()
+void ProposalDocumentTest::itemDocumentsPieceByPiece_data()
 {
     QTest::addColumn<DocumentKind>("kind");
     QTest::addColumn<int>("rowCount");
@@ -152,7 +151,7 @@ void TestProposalDocument::itemDocumentsPieceByPiece_data()
     QTest::newRow("ImprimirParcial4") << DocumentKind::ImprimirParcial4 << 603 << 601 << 4 << 3 << false;
 }
 
-void TestProposalDocument::itemDocumentsPieceByPiece()
+void ProposalDocumentTest::itemDocumentsPieceByPiece()
 {
     QFETCH(DocumentKind, kind);
     QFETCH(int, rowCount);
@@ -163,11 +162,11 @@ void TestProposalDocument::itemDocumentsPieceByPiece()
 
     ItemRows rows = itemRows(rowCount);
     const int last = rowCount;
-    rows[last - 1][ColTotal] = QString();             // becomes 0,0000
-    rows[last - 1][ColBrand] = QStringLiteral("   "); // becomes "."
+    rows[last - 1].total = QString();             // becomes 0,0000
+    rows[last - 1].brand = QStringLiteral("   "); // becomes "."
     if (first > 1) {                                   // outside the range: left alone
-        rows[first - 2][ColTotal] = QString();
-        rows[first - 2][ColBrand] = QString();
+        rows[first - 2].total = QString();
+        rows[first - 2].brand = QString();
     }
     const BuiltDocument document = BuildProposalDocument(LayoutOf(kind), rows, inputs());
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
@@ -198,15 +197,15 @@ void TestProposalDocument::itemDocumentsPieceByPiece()
     expectClosing(e, d);
     QCOMPARE(e.mismatch(document.html), QString());
 
-    QCOMPARE(rows[last - 1][ColTotal], QStringLiteral("0,0000"));
-    QCOMPARE(rows[last - 1][ColBrand], QStringLiteral("."));
+    QCOMPARE(rows[last - 1].total, QStringLiteral("0,0000"));
+    QCOMPARE(rows[last - 1].brand, QStringLiteral("."));
     if (first > 1) {
-        QCOMPARE(rows[first - 2][ColTotal], QString());
-        QCOMPARE(rows[first - 2][ColBrand], QString());
+        QCOMPARE(rows[first - 2].total, QString());
+        QCOMPARE(rows[first - 2].brand, QString());
     }
 }
 
-void TestProposalDocument::lotDocumentsPieceByPiece_data()
+void ProposalDocumentTest::lotDocumentsPieceByPiece_data()
 {
     QTest::addColumn<DocumentKind>("kind");
     QTest::addColumn<int>("rowCount");
@@ -234,7 +233,7 @@ void TestProposalDocument::lotDocumentsPieceByPiece_data()
                                           << "0,0000" << 3 << "once" << false << items;
 }
 
-void TestProposalDocument::lotDocumentsPieceByPiece()
+void ProposalDocumentTest::lotDocumentsPieceByPiece()
 {
     QFETCH(DocumentKind, kind);
     QFETCH(int, rowCount);
@@ -253,12 +252,12 @@ void TestProposalDocument::lotDocumentsPieceByPiece()
     // empty total.
     const int last = rowCount;
     ItemRows rows = itemRows(rowCount, QStringLiteral("1"));
-    rows[first - 1][ColLot] = QStringLiteral("0001");
-    rows[last - 2][ColLot] = QStringLiteral("2");
-    rows[last - 1][ColLot] = QStringLiteral("2");
-    rows[0][ColUnitPrice] = QStringLiteral("abc");
-    rows[first - 1][ColUnitPrice] = QStringLiteral("0");
-    rows[last - 1][ColTotal] = QString();
+    rows[first - 1].lot = QStringLiteral("0001");
+    rows[last - 2].lot = QStringLiteral("2");
+    rows[last - 1].lot = QStringLiteral("2");
+    rows[0].unitPrice = QStringLiteral("abc");
+    rows[first - 1].unitPrice = QStringLiteral("0");
+    rows[last - 1].total = QString();
 
     const BuiltDocument document = BuildProposalDocument(LayoutOf(kind), rows, inputs());
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
@@ -298,16 +297,16 @@ void TestProposalDocument::lotDocumentsPieceByPiece()
     QCOMPARE(e.mismatch(document.html), QString());
 
     // The cells as the document leaves them, also outside its rows.
-    QCOMPARE(rows[0][ColUnitPrice], zeroPrice);
-    QCOMPARE(rows[first - 1][ColUnitPrice], zeroPrice);
-    QCOMPARE(rows[last - 1][ColTotal], emptyTotal);
-    QCOMPARE(rows[last - 2][ColUnitPrice], QStringLiteral("1,0000"));
-    QCOMPARE(rows[last - 1][ColLot], QStringLiteral("2"));
+    QCOMPARE(rows[0].unitPrice, zeroPrice);
+    QCOMPARE(rows[first - 1].unitPrice, zeroPrice);
+    QCOMPARE(rows[last - 1].total, emptyTotal);
+    QCOMPARE(rows[last - 2].unitPrice, QStringLiteral("1,0000"));
+    QCOMPARE(rows[last - 1].lot, QStringLiteral("2"));
     // Printed as they are now.
     QVERIFY(document.html.contains(QStringLiteral("<font size='-2'> %1</font>").arg(zeroPrice)));
 }
 
-void TestProposalDocument::splitMembersPrintTheirRows_data()
+void ProposalDocumentTest::splitMembersPrintTheirRows_data()
 {
     QTest::addColumn<DocumentKind>("kind");
     QTest::addColumn<int>("rowCount");
@@ -327,15 +326,15 @@ void TestProposalDocument::splitMembersPrintTheirRows_data()
     QTest::newRow("whole 700") << DocumentKind::Imprimir2 << 700 << 1 << 700;
 }
 
-void TestProposalDocument::splitMembersPrintTheirRows()
+void ProposalDocumentTest::splitMembersPrintTheirRows()
 {
     QFETCH(DocumentKind, kind);
     QFETCH(int, rowCount);
     QFETCH(int, first);
     QFETCH(int, last);
     ItemRows rows = itemRows(rowCount);
-    for (QStringList& cells : rows)
-        cells[ColBrand] = QString();
+    for (ItemRow& cells : rows)
+        cells.brand = QString();
     const BuiltDocument document = BuildProposalDocument(LayoutOf(kind), rows, inputs());
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
     QCOMPARE(printedCodes(document.html), numbers(first, last));
@@ -345,10 +344,10 @@ void TestProposalDocument::splitMembersPrintTheirRows()
     QCOMPARE(document.totalCaption, money(sum, kind == DocumentKind::ImprimirParcial2 ? 3 : 4));
     // Only the member's rows have their blank brands filled.
     for (int r = 1; r <= rowCount; ++r)
-        QCOMPARE(rows[r - 1][ColBrand], first <= r && r <= last ? QStringLiteral(".") : QString());
+        QCOMPARE(rows[r - 1].brand, first <= r && r <= last ? QStringLiteral(".") : QString());
 }
 
-void TestProposalDocument::splitLotMembersListEveryLotInFull_data()
+void ProposalDocumentTest::splitLotMembersListEveryLotInFull_data()
 {
     QTest::addColumn<DocumentKind>("kind");
     QTest::addColumn<QStringList>("lot1");
@@ -359,14 +358,14 @@ void TestProposalDocument::splitLotMembersListEveryLotInFull_data()
     QTest::newRow("4") << DocumentKind::ImprimirLoteParcial4 << QStringList() << QStringList();
 }
 
-void TestProposalDocument::splitLotMembersListEveryLotInFull()
+void ProposalDocumentTest::splitLotMembersListEveryLotInFull()
 {
     QFETCH(DocumentKind, kind);
     QFETCH(QStringList, lot1);
     QFETCH(QStringList, lot2);
     ItemRows rows = itemRows(450, QStringLiteral("1"));
     for (int r = 251; r <= 450; ++r)
-        rows[r - 1][ColLot] = QStringLiteral("2");
+        rows[r - 1].lot = QStringLiteral("2");
     const BuiltDocument document = BuildProposalDocument(LayoutOf(kind), rows, inputs());
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
 
@@ -382,7 +381,7 @@ void TestProposalDocument::splitLotMembersListEveryLotInFull()
     QCOMPARE(printedCodes(document.html.mid(secondLot)), lot2);
 }
 
-void TestProposalDocument::lotsAreFoundInOrderBelowTheLotBefore_data()
+void ProposalDocumentTest::lotsAreFoundInOrderBelowTheLotBefore_data()
 {
     QTest::addColumn<QStringList>("lots");
     QTest::addColumn<QStringList>("headings"); // lot number as printed
@@ -394,14 +393,14 @@ void TestProposalDocument::lotsAreFoundInOrderBelowTheLotBefore_data()
     QTest::newRow("no lot 1") << QStringList{"2", "3"} << QStringList{};
 }
 
-void TestProposalDocument::lotsAreFoundInOrderBelowTheLotBefore()
+void ProposalDocumentTest::lotsAreFoundInOrderBelowTheLotBefore()
 {
     QFETCH(QStringList, lots);
     QFETCH(QStringList, headings);
     ItemRows rows = itemRows(static_cast<int>(lots.size()));
     qint64 sum = 0;
     for (int r = 1; r <= lots.size(); ++r) {
-        rows[r - 1][ColLot] = lots[r - 1];
+        rows[r - 1].lot = lots[r - 1];
         sum += unitsOfRow(r);
     }
     const BuiltDocument document = BuildProposalDocument(LayoutOf(DocumentKind::ImprimirLote2), rows, inputs());
@@ -415,15 +414,15 @@ void TestProposalDocument::lotsAreFoundInOrderBelowTheLotBefore()
     QCOMPARE(document.totalCaption, money(sum, 3));
 }
 
-void TestProposalDocument::insertedValuesAreEscaped()
+void ProposalDocumentTest::insertedValuesAreEscaped()
 {
     ItemRows rows = itemRows(2);
-    rows[0][ColDescription] = QStringLiteral("Parafuso <b>3/8\" & porca 'M10'");
-    rows[1][ColDescription] = QStringLiteral("a < b");
-    rows[1][ColBrand] = QStringLiteral("</td></tr></table><script>alert(1)</script>");
+    rows[0].description = QStringLiteral("Parafuso <b>3/8\" & porca 'M10'");
+    rows[1].description = QStringLiteral("a < b");
+    rows[1].brand = QStringLiteral("</td></tr></table><script>alert(1)</script>");
     ProposalInputs in = inputs();
     in.clientName = QStringLiteral("<script>document.title='x'</script> Câmara & Cia");
-    in.particulars.Txt_Endereco = QStringLiteral("Rua \"A\" <i>");
+    in.particulars.address = QStringLiteral("Rua \"A\" <i>");
     in.notes = QStringLiteral("<img src=x onerror=alert(1)>");
     const BuiltDocument document = BuildProposalDocument(LayoutOf(DocumentKind::Imprimir2), rows, in);
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
@@ -449,10 +448,10 @@ void TestProposalDocument::insertedValuesAreEscaped()
     QVERIFY(!document.html.contains(QStringLiteral("<script")));
     QCOMPARE(document.html.count(QStringLiteral("<tr>")), 3);
     // The grid keeps the texts as they were typed.
-    QCOMPARE(rows[1][ColDescription], QStringLiteral("a < b"));
+    QCOMPARE(rows[1].description, QStringLiteral("a < b"));
 }
 
-void TestProposalDocument::unreadableTotalLeavesNoDocument_data()
+void ProposalDocumentTest::unreadableTotalLeavesNoDocument_data()
 {
     QTest::addColumn<DocumentKind>("kind");
     QTest::addColumn<QString>("firstFill");
@@ -461,48 +460,48 @@ void TestProposalDocument::unreadableTotalLeavesNoDocument_data()
     QTest::newRow("split") << DocumentKind::ImprimirParcial1 << "0,0000";
 }
 
-void TestProposalDocument::unreadableTotalLeavesNoDocument()
+void ProposalDocumentTest::unreadableTotalLeavesNoDocument()
 {
     QFETCH(DocumentKind, kind);
     QFETCH(QString, firstFill);
     ItemRows rows = itemRows(4, QStringLiteral("1"));
-    rows[0][ColTotal] = QString();
-    rows[0][ColBrand] = QString();
-    rows[2][ColTotal] = QStringLiteral("1,2,3");
-    rows[2][ColBrand] = QString();
-    rows[3][ColTotal] = QString();
+    rows[0].total = QString();
+    rows[0].brand = QString();
+    rows[2].total = QStringLiteral("1,2,3");
+    rows[2].brand = QString();
+    rows[3].total = QString();
     const BuiltDocument document = BuildProposalDocument(LayoutOf(kind), rows, inputs());
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Failed);
     QVERIFY(document.html.isEmpty());
     QCOMPARE(document.totalCaption, QStringLiteral("2,0005")); // the running sum of rows 1 and 2
-    QCOMPARE(rows[0][ColTotal], firstFill);
-    QCOMPARE(rows[0][ColBrand], QStringLiteral("."));
-    QCOMPARE(rows[2][ColBrand], QString()); // the pass stopped before it
-    QCOMPARE(rows[3][ColTotal], QString());
+    QCOMPARE(rows[0].total, firstFill);
+    QCOMPARE(rows[0].brand, QStringLiteral("."));
+    QCOMPARE(rows[2].brand, QString()); // the pass stopped before it
+    QCOMPARE(rows[3].total, QString());
 }
 
-void TestProposalDocument::unreadableLotNumberLeavesNoDocument()
+void ProposalDocumentTest::unreadableLotNumberLeavesNoDocument()
 {
     // Lot 1 is found at row 1; its pass reaches row 3, whose lot number is not a number, after
     // settling row 2 and before row 4.
     ItemRows rows = itemRows(4, QStringLiteral("1"));
-    rows[1][ColUnitPrice] = QStringLiteral("x");
-    rows[2][ColLot] = QStringLiteral("um");
-    rows[3][ColUnitPrice] = QStringLiteral("y");
+    rows[1].unitPrice = QStringLiteral("x");
+    rows[2].lot = QStringLiteral("um");
+    rows[3].unitPrice = QStringLiteral("y");
     const BuiltDocument document = BuildProposalDocument(LayoutOf(DocumentKind::ImprimirLote2), rows, inputs());
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Failed);
     QVERIFY(document.html.isEmpty());
-    QCOMPARE(rows[1][ColUnitPrice], QStringLiteral("0,000"));
-    QCOMPARE(rows[3][ColUnitPrice], QStringLiteral("y"));
+    QCOMPARE(rows[1].unitPrice, QStringLiteral("0,000"));
+    QCOMPARE(rows[3].unitPrice, QStringLiteral("y"));
 
     // No lot 1 above it: the scan reaches it first.
     ItemRows later = itemRows(2, QStringLiteral("2"));
-    later[1][ColLot] = QStringLiteral("?");
+    later[1].lot = QStringLiteral("?");
     QCOMPARE(BuildProposalDocument(LayoutOf(DocumentKind::ImprimirLoteParcial4), later, inputs()).outcome,
              BuiltDocument::Outcome::Failed);
 }
 
-void TestProposalDocument::noRowsNothingDone()
+void ProposalDocumentTest::noRowsNothingDone()
 {
     for (int kind = 0; kind <= static_cast<int>(DocumentKind::ImprimirLoteParcial4); ++kind) {
         ItemRows rows;
@@ -510,14 +509,17 @@ void TestProposalDocument::noRowsNothingDone()
         QCOMPARE(document.outcome, BuiltDocument::Outcome::NoRows);
         QVERIFY(document.totalCaption.isEmpty());
     }
-    // A short row reads as empty cells.
-    ItemRows shortRows{QStringList{QStringLiteral("K"), QStringLiteral("C 1")}};
+    // A row with nothing but its key and code.
+    ItemRow bare;
+    bare.key = QStringLiteral("K");
+    bare.code = QStringLiteral("C 1");
+    ItemRows shortRows{bare};
     const BuiltDocument document = BuildProposalDocument(LayoutOf(DocumentKind::ImprimirLote2), shortRows, inputs());
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Failed); // its empty lot number is not a number
-    QCOMPARE(shortRows[0][ColTotal], QStringLiteral("0,000"));
+    QCOMPARE(shortRows[0].total, QStringLiteral("0,000"));
 }
 
-void TestProposalDocument::supplierDocumentText_data()
+void ProposalDocumentTest::supplierDocumentText_data()
 {
     QTest::addColumn<QString>("cpf");
     QTest::addColumn<QString>("cnpj");
@@ -527,7 +529,7 @@ void TestProposalDocument::supplierDocumentText_data()
     QTest::newRow("cpf half typed") << "123.___.___-__" << "11.222.333/0001-81" << "CPF: 123.___.___-__";
 }
 
-void TestProposalDocument::supplierDocumentText()
+void ProposalDocumentTest::supplierDocumentText()
 {
     QFETCH(QString, cpf);
     QFETCH(QString, cnpj);
@@ -535,5 +537,5 @@ void TestProposalDocument::supplierDocumentText()
     QCOMPARE(SupplierDocumentText(cpf, cnpj), text);
 }
 
-QTEST_GUILESS_MAIN(TestProposalDocument)
+QTEST_GUILESS_MAIN(ProposalDocumentTest)
 #include "tst_proposal_document.moc"

@@ -115,7 +115,7 @@ private:
 
 } // namespace
 
-class TestDocumentsInBrowser : public QObject {
+class DocumentsInBrowserTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -123,13 +123,13 @@ private slots:
     void lotDocument();
 };
 
-void TestDocumentsInBrowser::init()
+void DocumentsInBrowserTest::init()
 {
     if (chromium().isEmpty())
         QSKIP("chromium is not installed");
 }
 
-void TestDocumentsInBrowser::itemDocument()
+void DocumentsInBrowserTest::itemDocument()
 {
     BrowserForm w;
     frm_Recebimento_Proposta& form = w.form();
@@ -154,7 +154,7 @@ void TestDocumentsInBrowser::itemDocument()
     QVERIFY(all.contains(QStringLiteral("Declaramos para todos os efeitos legais")));
 }
 
-void TestDocumentsInBrowser::lotDocument()
+void DocumentsInBrowserTest::lotDocument()
 {
     BrowserForm w({"1", "1", "2"});
     frm_Recebimento_Proposta& form = w.form();
@@ -176,5 +176,5 @@ void TestDocumentsInBrowser::lotDocument()
     QVERIFY2(lines.contains(QStringLiteral("Valor total dos Lotes..: 12.003,000")), qPrintable(all));
 }
 
-QTEST_GUILESS_MAIN(TestDocumentsInBrowser)
+QTEST_GUILESS_MAIN(DocumentsInBrowserTest)
 #include "tst_documents_in_browser.moc"

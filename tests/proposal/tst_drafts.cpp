@@ -60,7 +60,7 @@ QStringList typedCells(const Grid& grid)
 
 } // namespace
 
-class TestDrafts : public QObject {
+class DraftsTest : public QObject {
     Q_OBJECT
 
     QuotationFixture m_files;
@@ -260,5 +260,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDrafts)
+QTEST_MAIN(DraftsTest)
 #include "tst_drafts.moc"

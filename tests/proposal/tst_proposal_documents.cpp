@@ -84,7 +84,7 @@ private:
 
 } // namespace
 
-class TestProposalDocuments : public QObject {
+class ProposalDocumentsTest : public QObject {
     Q_OBJECT
 private slots:
     void printWritesTheItemDocument();
@@ -101,7 +101,7 @@ private slots:
     void aSecondRunReplacesTheDocumentAndOpensItAgain();
 };
 
-void TestProposalDocuments::printWritesTheItemDocument()
+void ProposalDocumentsTest::printWritesTheItemDocument()
 {
     DocumentForm w(3);
     frm_Recebimento_Proposta& form = w.form();
@@ -133,7 +133,7 @@ void TestProposalDocuments::printWritesTheItemDocument()
     QCOMPARE(form.Label_Total.caption(), QStringLiteral("6,0000"));
 }
 
-void TestProposalDocuments::printWithoutItemsDoesNothing()
+void ProposalDocumentsTest::printWithoutItemsDoesNothing()
 {
     DocumentForm w(0);
     w.form().Imprimir();
@@ -142,7 +142,7 @@ void TestProposalDocuments::printWithoutItemsDoesNothing()
     QVERIFY(QDir(w.platform.folder).entryList({QStringLiteral("*.HTML")}, QDir::Files).isEmpty());
 }
 
-void TestProposalDocuments::printPrintsEveryItemInOneDocument()
+void ProposalDocumentsTest::printPrintsEveryItemInOneDocument()
 {
     DocumentForm w(320);
     w.form().Imprimir();
@@ -150,7 +150,7 @@ void TestProposalDocuments::printPrintsEveryItemInOneDocument()
     QCOMPARE(w.platform.opened.size(), 1);
 }
 
-void TestProposalDocuments::aDocumentThatCannotBeWrittenShowsTheErrorAndTheCallerGoesOn()
+void ProposalDocumentsTest::aDocumentThatCannotBeWrittenShowsTheErrorAndTheCallerGoesOn()
 {
     DocumentForm w(2);
     frm_Recebimento_Proposta& form = w.form();
@@ -172,7 +172,7 @@ void TestProposalDocuments::aDocumentThatCannotBeWrittenShowsTheErrorAndTheCalle
     QCOMPARE(w.dialogs.messages.size(), 1);
 }
 
-void TestProposalDocuments::anUnreadableTotalKeepsTheDocumentBefore()
+void ProposalDocumentsTest::anUnreadableTotalKeepsTheDocumentBefore()
 {
     DocumentForm w(3);
     frm_Recebimento_Proposta& form = w.form();
@@ -189,7 +189,7 @@ void TestProposalDocuments::anUnreadableTotalKeepsTheDocumentBefore()
     QCOMPARE(form.Label_Total.caption(), QStringLiteral("1,0000")); // the running sum where it stopped
 }
 
-void TestProposalDocuments::aBrowserThatCannotStartIsNamedWithTheFile()
+void ProposalDocumentsTest::aBrowserThatCannotStartIsNamedWithTheFile()
 {
     DocumentForm w(1);
     w.platform.browserStarts = false;
@@ -202,7 +202,7 @@ void TestProposalDocuments::aBrowserThatCannotStartIsNamedWithTheFile()
     QVERIFY(w.dialogs.messages[0].text.contains(QStringLiteral("navegador")));
 }
 
-void TestProposalDocuments::splitItemDocuments()
+void ProposalDocumentsTest::splitItemDocuments()
 {
     DocumentForm w(700);
     frm_Recebimento_Proposta& form = w.form();
@@ -231,7 +231,7 @@ void TestProposalDocuments::splitItemDocuments()
     QCOMPARE(column(form.Grid_DadosArq, ColBrand).count(QStringLiteral(".")), 350);
 }
 
-void TestProposalDocuments::lotDocumentOfTheAllItemsGrid()
+void ProposalDocumentsTest::lotDocumentOfTheAllItemsGrid()
 {
     DocumentForm w(4, {"1", "1", "2", "2"});
     frm_Recebimento_Proposta& form = w.form();
@@ -253,7 +253,7 @@ void TestProposalDocuments::lotDocumentOfTheAllItemsGrid()
     QCOMPARE(printedCodes(html), codes(1, 4));
 }
 
-void TestProposalDocuments::splitLotDocumentsSumIntoTheItemTotal()
+void ProposalDocumentsTest::splitLotDocumentsSumIntoTheItemTotal()
 {
     QStringList lots;
     for (int n = 1; n <= 450; ++n)
@@ -274,7 +274,7 @@ void TestProposalDocuments::splitLotDocumentsSumIntoTheItemTotal()
     QVERIFY(!QFile::exists(w.pathOf(QStringLiteral("PROPOSTA4.HTML"))));
 }
 
-void TestProposalDocuments::supplierDocumentAndValidity_data()
+void ProposalDocumentsTest::supplierDocumentAndValidity_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("document");
@@ -289,7 +289,7 @@ void TestProposalDocuments::supplierDocumentAndValidity_data()
                                      << "<strong> <u>  </u> </strong><br>";
 }
 
-void TestProposalDocuments::supplierDocumentAndValidity()
+void ProposalDocumentsTest::supplierDocumentAndValidity()
 {
     QFETCH(QString, kind);
     QFETCH(QString, document);
@@ -309,7 +309,7 @@ void TestProposalDocuments::supplierDocumentAndValidity()
     QVERIFY(html.contains(validityLine));
 }
 
-void TestProposalDocuments::aSecondRunReplacesTheDocumentAndOpensItAgain()
+void ProposalDocumentsTest::aSecondRunReplacesTheDocumentAndOpensItAgain()
 {
     DocumentForm w(2);
     frm_Recebimento_Proposta& form = w.form();
@@ -322,5 +322,5 @@ void TestProposalDocuments::aSecondRunReplacesTheDocumentAndOpensItAgain()
     QCOMPARE(QDir(w.platform.folder).entryList(QDir::Files), QStringList{QStringLiteral("PROPOSTA.HTML")});
 }
 
-QTEST_GUILESS_MAIN(TestProposalDocuments)
+QTEST_GUILESS_MAIN(ProposalDocumentsTest)
 #include "tst_proposal_documents.moc"

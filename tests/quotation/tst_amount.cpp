@@ -7,7 +7,7 @@
 
 using namespace zelt;
 
-class TestAmount : public QObject {
+class AmountTest : public QObject {
     Q_OBJECT
 private slots:
     void fromRegional_data();
@@ -24,7 +24,7 @@ private slots:
     void sumsTakeBack();
 };
 
-void TestAmount::fromRegional_data()
+void AmountTest::fromRegional_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("isNumber");
@@ -47,7 +47,7 @@ void TestAmount::fromRegional_data()
     QTest::newRow("two commas") << "1,2,3" << false << qint64(0);
 }
 
-void TestAmount::fromRegional()
+void AmountTest::fromRegional()
 {
     QFETCH(QString, text);
     QFETCH(bool, isNumber);
@@ -58,7 +58,7 @@ void TestAmount::fromRegional()
         QCOMPARE(amount->units(), units);
 }
 
-void TestAmount::fromDouble_data()
+void AmountTest::fromDouble_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<qint64>("units");
@@ -71,14 +71,14 @@ void TestAmount::fromDouble_data()
     QTest::newRow("whole") << 2.5 << qint64(25000);
 }
 
-void TestAmount::fromDouble()
+void AmountTest::fromDouble()
 {
     QFETCH(double, value);
     QFETCH(qint64, units);
     QCOMPARE(Amount::fromDouble(value).units(), units);
 }
 
-void TestAmount::formatDouble_data()
+void AmountTest::formatDouble_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("pattern");
@@ -109,7 +109,7 @@ void TestAmount::formatDouble_data()
     QTest::newRow("no grouping") << 1234.5 << "0.00" << "1234,50";
 }
 
-void TestAmount::formatDouble()
+void AmountTest::formatDouble()
 {
     QFETCH(double, value);
     QFETCH(QString, pattern);
@@ -118,7 +118,7 @@ void TestAmount::formatDouble()
     QCOMPARE(FormatAmount(value, patternBytes.constData()), expected);
 }
 
-void TestAmount::formatAmount_data()
+void AmountTest::formatAmount_data()
 {
     QTest::addColumn<qint64>("units");
     QTest::addColumn<QString>("pattern");
@@ -137,7 +137,7 @@ void TestAmount::formatAmount_data()
                               << "-922.337.203.685.477,5808";
 }
 
-void TestAmount::formatAmount()
+void AmountTest::formatAmount()
 {
     QFETCH(qint64, units);
     QFETCH(QString, pattern);
@@ -146,7 +146,7 @@ void TestAmount::formatAmount()
     QCOMPARE(FormatAmount(Amount::fromUnits(units), patternBytes.constData()), expected);
 }
 
-void TestAmount::sumsAreExact()
+void AmountTest::sumsAreExact()
 {
     // Ten times 0,1 summed in double is 0,9999999999999999; as amounts it is exactly 1.
     AmountSum sum;
@@ -157,7 +157,7 @@ void TestAmount::sumsAreExact()
     QCOMPARE(sum.format(CellPattern), QStringLiteral("0,0000"));
 }
 
-void TestAmount::sumsBeyondTheLargestAmount()
+void AmountTest::sumsBeyondTheLargestAmount()
 {
     const Amount largest = Amount::fromUnits(std::numeric_limits<std::int64_t>::max());
     AmountSum sum;
@@ -174,7 +174,7 @@ static QString digitsAndZeros(const QString& digits, int zeros)
     return digits + QString(zeros, QLatin1Char('0'));
 }
 
-void TestAmount::sumsTakeBack_data()
+void AmountTest::sumsTakeBack_data()
 {
     QTest::addColumn<QStringList>("added");
     QTest::addColumn<QStringList>("removed");
@@ -201,7 +201,7 @@ void TestAmount::sumsTakeBack_data()
 
 // What a sum takes back is what it added, in any order and at any size, so that a running total
 // kept row by row always equals the total of the rows counted once.
-void TestAmount::sumsTakeBack()
+void AmountTest::sumsTakeBack()
 {
     QFETCH(QStringList, added);
     QFETCH(QStringList, removed);
@@ -226,5 +226,5 @@ void TestAmount::sumsTakeBack()
         QCOMPARE(once.format(CellPattern), sum);
 }
 
-QTEST_APPLESS_MAIN(TestAmount)
+QTEST_APPLESS_MAIN(AmountTest)
 #include "tst_amount.moc"

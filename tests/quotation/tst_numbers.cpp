@@ -6,7 +6,7 @@
 
 using namespace zelt;
 
-class TestNumbers : public QObject {
+class NumbersTest : public QObject {
     Q_OBJECT
 private slots:
     void leadingNumber_data();
@@ -15,7 +15,7 @@ private slots:
     void regionalNumber();
 };
 
-void TestNumbers::leadingNumber_data()
+void NumbersTest::leadingNumber_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
@@ -42,14 +42,14 @@ void TestNumbers::leadingNumber_data()
     QTest::newRow("NUL stops") << QString(QChar(0)) + "5" << 0.0;
 }
 
-void TestNumbers::leadingNumber()
+void NumbersTest::leadingNumber()
 {
     QFETCH(QString, text);
     QFETCH(double, expected);
     QCOMPARE(LeadingNumber(text), expected);
 }
 
-void TestNumbers::regionalNumber_data()
+void NumbersTest::regionalNumber_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("isNumber");
@@ -80,7 +80,7 @@ void TestNumbers::regionalNumber_data()
     QTest::newRow("NUL") << QString(QChar(0)) << false << 0.0;
 }
 
-void TestNumbers::regionalNumber()
+void NumbersTest::regionalNumber()
 {
     QFETCH(QString, text);
     QFETCH(bool, isNumber);
@@ -92,5 +92,5 @@ void TestNumbers::regionalNumber()
         QCOMPARE(*value, expected);
 }
 
-QTEST_APPLESS_MAIN(TestNumbers)
+QTEST_APPLESS_MAIN(NumbersTest)
 #include "tst_numbers.moc"

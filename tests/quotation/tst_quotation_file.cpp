@@ -1,4 +1,4 @@
-// Reading .LCT quotation files whole and writing answer files whole.
+// Reading .LCT quotation files whole.
 #include "quotation/QuotationFile.h"
 
 #include <QDir>
@@ -7,10 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <cstring>
 #include <limits>
-#include <sys/resource.h>
 
 using namespace zelt;
 
@@ -47,36 +44,14 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray bufferBytes(const QuotationRecord& record)
 {
     return QByteArray(record.data(), Length);
 }
 
-QStringList entriesOf(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
-AnswerFileWriter writerWith(const QByteArray& records)
-{
-    AnswerFileWriter writer;
-    QuotationRecord record;
-    for (qsizetype at = 0; at + Length <= records.size(); at += Length) {
-        std::memcpy(record.data(), records.constData() + at, Length);
-        writer.append(record);
-    }
-    return writer;
-}
-
 } // namespace
 
-class TestQuotationFile : public QObject {
+class QuotationFileTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -92,23 +67,17 @@ private slots:
     void lotNumberAndIdentification_data();
     void lotNumberAndIdentification();
     void lotNumberOfATruncatedRecord();
-    void answerRoundTrip();
-    void commitReplacesOldFile();
-    void commitFailures_data();
-    void commitFailures();
-    void commitFailingMidWriteKeepsOldFile();
-    void commitIntoReadOnlyFolder();
 
 private:
     QTemporaryDir m_dir;
 };
 
-void TestQuotationFile::initTestCase()
+void QuotationFileTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
 }
 
-void TestQuotationFile::recordCount_data()
+void QuotationFileTest::recordCount_data()
 {
     QTest::addColumn<qint64>("length");
     QTest::addColumn<int>("count");
@@ -126,7 +95,7 @@ void TestQuotationFile::recordCount_data()
     QTest::newRow("twenty thousand") << qint64(192400000) << 20000;
 }
 
-void TestQuotationFile::recordCount()
+void QuotationFileTest::recordCount()
 {
     QFETCH(qint64, length);
     QFETCH(int, count);
@@ -134,7 +103,7 @@ void TestQuotationFile::recordCount()
     QCOMPARE(QuotationFile(QByteArray(length, ' ')).recordCount(), count);
 }
 
-void TestQuotationFile::readsMissingFile()
+void QuotationFileTest::readsMissingFile()
 {
     QString error;
     const auto file = QuotationFile::read(m_dir.filePath(QStringLiteral("NAOEXISTE.LCT")), &error);
@@ -143,7 +112,7 @@ void TestQuotationFile::readsMissingFile()
     QVERIFY(!QuotationFile::read(m_dir.filePath(QStringLiteral("NAOEXISTE.LCT"))).has_value());
 }
 
-void TestQuotationFile::readsFolder()
+void QuotationFileTest::readsFolder()
 {
     const QString folder = m_dir.filePath(QStringLiteral("PASTA.LCT"));
     QVERIFY(QDir().mkpath(folder));
@@ -152,7 +121,7 @@ void TestQuotationFile::readsFolder()
     QVERIFY2(error.contains(QStringLiteral("PASTA.LCT")), qPrintable(error));
 }
 
-void TestQuotationFile::readsRecordsUpToTheEnd_data()
+void QuotationFileTest::readsRecordsUpToTheEnd_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("count");
@@ -167,7 +136,7 @@ void TestQuotationFile::readsRecordsUpToTheEnd_data()
     QTest::newRow("two and three quarters") << 2 * Length + 3 * Length / 4 << 3;
 }
 
-void TestQuotationFile::readsRecordsUpToTheEnd()
+void QuotationFileTest::readsRecordsUpToTheEnd()
 {
     QFETCH(int, size);
     QFETCH(int, count);
@@ -194,7 +163,7 @@ void TestQuotationFile::readsRecordsUpToTheEnd()
     }
 }
 
-void TestQuotationFile::recordsOutsideTheFileAreBlank_data()
+void QuotationFileTest::recordsOutsideTheFileAreBlank_data()
 {
     QTest::addColumn<int>("n");
     QTest::newRow("zero") << 0;
@@ -204,7 +173,7 @@ void TestQuotationFile::recordsOutsideTheFileAreBlank_data()
     QTest::newRow("smallest") << std::numeric_limits<int>::min();
 }
 
-void TestQuotationFile::recordsOutsideTheFileAreBlank()
+void QuotationFileTest::recordsOutsideTheFileAreBlank()
 {
     QFETCH(int, n);
     const QuotationFile file(makeRecords(2));
@@ -217,7 +186,7 @@ void TestQuotationFile::recordsOutsideTheFileAreBlank()
     QVERIFY(!file.identificationPresent(n));
 }
 
-void TestQuotationFile::readsBinaryGarbage()
+void QuotationFileTest::readsBinaryGarbage()
 {
     QRandomGenerator random(1252);
     QByteArray bytes(2 * Length + 1234, '\0');
@@ -245,7 +214,7 @@ void TestQuotationFile::readsBinaryGarbage()
     }
 }
 
-void TestQuotationFile::lotNumberAndIdentification_data()
+void QuotationFileTest::lotNumberAndIdentification_data()
 {
     QTest::addColumn<QByteArray>("identification");
     QTest::addColumn<QByteArray>("lot");
@@ -261,7 +230,7 @@ void TestQuotationFile::lotNumberAndIdentification_data()
                                          << QString(40, QLatin1Char('9'));
 }
 
-void TestQuotationFile::lotNumberAndIdentification()
+void QuotationFileTest::lotNumberAndIdentification()
 {
     QFETCH(QByteArray, identification);
     QFETCH(QByteArray, lot);
@@ -279,7 +248,7 @@ void TestQuotationFile::lotNumberAndIdentification()
     QVERIFY(file.identificationPresent(3));
 }
 
-void TestQuotationFile::lotNumberOfATruncatedRecord()
+void QuotationFileTest::lotNumberOfATruncatedRecord()
 {
     const QByteArray whole = makeRecords(1) + makeRecord("1", "Item", "  12345");
     // The file ends inside record 2's lot number, after "  12".
@@ -296,127 +265,5 @@ void TestQuotationFile::lotNumberOfATruncatedRecord()
     }
 }
 
-void TestQuotationFile::answerRoundTrip()
-{
-    const QStringList prices = {QStringLiteral("1.234,5000"), QStringLiteral("0,0000"),
-                                QStringLiteral("12,346")};
-    const QStringList brands = {QStringLiteral(u"Marca Ação"), QStringLiteral("."),
-                                QStringLiteral("ACME")};
-    const QStringList totals = {QStringLiteral("12.345,0000"), QStringLiteral("0,0000"),
-                                QStringLiteral("123,4600")};
-    AnswerFileWriter writer;
-    QuotationRecord record;
-    for (int i = 0; i < 3; ++i) {
-        record.setField(Field::ItemCode, QString::number(100 + i));
-        record.setField(Field::UnitPrice, prices[i]);
-        record.setField(Field::Brand, brands[i]);
-        record.setField(Field::TotalValue, totals[i]);
-        record.setField(Field::VersionMark, QStringLiteral("#"));
-        writer.append(record);
-    }
-    QCOMPARE(writer.recordsWritten(), 3);
-    const QString path = m_dir.filePath(QStringLiteral("0123456789020141234.LCT"));
-    QString error;
-    QVERIFY2(writer.commit(path, &error), qPrintable(error));
-    QCOMPARE(QFileInfo(path).size(), qint64(3 * Length));
-
-    const auto file = QuotationFile::read(path);
-    QVERIFY(file.has_value());
-    QCOMPARE(file->recordCount(), 3);
-    for (int n = 1; n <= 3; ++n) {
-        file->readRecord(n, record);
-        QVERIFY(record.hasCurrentVersion());
-        QCOMPARE(record.trimmed(Field::ItemCode), QString::number(99 + n));
-        QCOMPARE(record.trimmed(Field::UnitPrice), prices[n - 1]);
-        QCOMPARE(record.trimmed(Field::Brand), brands[n - 1]);
-        QCOMPARE(record.trimmed(Field::TotalValue), totals[n - 1]);
-    }
-}
-
-void TestQuotationFile::commitReplacesOldFile()
-{
-    const QString path = m_dir.filePath(QStringLiteral("substituir.LCT"));
-    QVERIFY(writeFile(path, QByteArray(5 * Length, 'o')));
-    const QByteArray records = makeRecords(2);
-    QVERIFY(writerWith(records).commit(path));
-    QCOMPARE(readFile(path), records);
-}
-
-void TestQuotationFile::commitFailures_data()
-{
-    QTest::addColumn<QString>("relativePath");
-    QTest::newRow("missing folder") << "falta/RESPOSTA.LCT";
-    QTest::newRow("folder path is a file") << "arquivo.txt/RESPOSTA.LCT";
-    QTest::newRow("path is a folder") << "RESPOSTA.LCT";
-}
-
-void TestQuotationFile::commitFailures()
-{
-    QFETCH(QString, relativePath);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("arquivo.txt")), "conteudo"));
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("RESPOSTA.LCT")));
-    const QStringList before = entriesOf(dir.path());
-
-    QString error;
-    QVERIFY(!writerWith(makeRecords(2)).commit(dir.filePath(relativePath), &error));
-    QCOMPARE(error, QStringLiteral("Não foi possível gravar o arquivo RESPOSTA.LCT."));
-    QCOMPARE(entriesOf(dir.path()), before);
-    QCOMPARE(readFile(dir.filePath(QStringLiteral("arquivo.txt"))), QByteArray("conteudo"));
-    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("RESPOSTA.LCT"))).isDir());
-}
-
-void TestQuotationFile::commitFailingMidWriteKeepsOldFile()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("RESPOSTA.LCT"));
-    const QByteArray old = makeRecords(1);
-    QVERIFY(writeFile(path, old));
-
-    // The system refuses to let this process write a file past one record: the new answer
-    // of three records fails part way through.
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = Length;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    QString error;
-    const bool written = writerWith(makeRecords(3)).commit(path, &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
-    QVERIFY(!written);
-    QCOMPARE(error, QStringLiteral("Não foi possível gravar o arquivo RESPOSTA.LCT."));
-    QCOMPARE(readFile(path), old);
-    QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("RESPOSTA.LCT")});
-}
-
-void TestQuotationFile::commitIntoReadOnlyFolder()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("RESPOSTA.LCT"));
-    const QByteArray old = makeRecords(1);
-    QVERIFY(writeFile(path, old));
-    QFile folder(dir.path());
-    QVERIFY(folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool folderIsWritable = writeFile(dir.filePath(QStringLiteral("sonda")), "x");
-    if (folderIsWritable) {
-        QFile::remove(dir.filePath(QStringLiteral("sonda")));
-        folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QSKIP("This user writes into read-only folders (root)");
-    }
-    QString error;
-    const bool written = writerWith(makeRecords(2)).commit(path, &error);
-    folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QVERIFY(!written);
-    QCOMPARE(error, QStringLiteral("Não foi possível gravar o arquivo RESPOSTA.LCT."));
-    QCOMPARE(readFile(path), old);
-    QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("RESPOSTA.LCT")});
-}
-
-QTEST_APPLESS_MAIN(TestQuotationFile)
+QTEST_APPLESS_MAIN(QuotationFileTest)
 #include "tst_quotation_file.moc"

@@ -19,7 +19,7 @@ QByteArray recordBytes(const QuotationRecord& record)
 
 } // namespace
 
-class TestQuotationRecord : public QObject {
+class QuotationRecordTest : public QObject {
     Q_OBJECT
 private slots:
     void newRecordIsBlank();
@@ -49,7 +49,7 @@ private slots:
     void answerIdentificationOfKey();
 };
 
-void TestQuotationRecord::newRecordIsBlank()
+void QuotationRecordTest::newRecordIsBlank()
 {
     const QuotationRecord record;
     QCOMPARE(recordBytes(record), QByteArray(RecordLength, ' '));
@@ -59,7 +59,7 @@ void TestQuotationRecord::newRecordIsBlank()
     QVERIFY(!record.present(Field::Identification));
 }
 
-void TestQuotationRecord::fieldOffsetsAndWidths_data()
+void QuotationRecordTest::fieldOffsetsAndWidths_data()
 {
     QTest::addColumn<Field>("field");
     QTest::addColumn<int>("offset");
@@ -80,7 +80,7 @@ void TestQuotationRecord::fieldOffsetsAndWidths_data()
     QTest::newRow("VersionMark") << Field::VersionMark << 9619 << 1;
 }
 
-void TestQuotationRecord::fieldOffsetsAndWidths()
+void QuotationRecordTest::fieldOffsetsAndWidths()
 {
     QFETCH(Field, field);
     QFETCH(int, offset);
@@ -105,7 +105,7 @@ void TestQuotationRecord::fieldOffsetsAndWidths()
     QCOMPARE(recordBytes(record), expected);
 }
 
-void TestQuotationRecord::setFieldCutsAndFills_data()
+void QuotationRecordTest::setFieldCutsAndFills_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
@@ -118,7 +118,7 @@ void TestQuotationRecord::setFieldCutsAndFills_data()
     QTest::newRow("empty text blanks the field") << "PCT" << "" << QByteArray(20, ' ');
 }
 
-void TestQuotationRecord::setFieldCutsAndFills()
+void QuotationRecordTest::setFieldCutsAndFills()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -131,7 +131,7 @@ void TestQuotationRecord::setFieldCutsAndFills()
     QCOMPARE(QByteArray(record.data() + 111, 8), QByteArray(8, ' '));
 }
 
-void TestQuotationRecord::setFieldEncodesWindows1252()
+void QuotationRecordTest::setFieldEncodesWindows1252()
 {
     QuotationRecord record;
     record.setField(Field::Brand, QStringLiteral(u"Ação “Ñ” 10€ 中"));
@@ -144,7 +144,7 @@ void TestQuotationRecord::setFieldEncodesWindows1252()
     QCOMPARE(record.data()[9579], ' ');
 }
 
-void TestQuotationRecord::trimmedDecodesOnlyTheText_data()
+void QuotationRecordTest::trimmedDecodesOnlyTheText_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<QByteArray>("content");
@@ -159,7 +159,7 @@ void TestQuotationRecord::trimmedDecodesOnlyTheText_data()
     QTest::newRow("tab kept") << 20 << QByteArray("\tx\t");
 }
 
-void TestQuotationRecord::trimmedDecodesOnlyTheText()
+void QuotationRecordTest::trimmedDecodesOnlyTheText()
 {
     QFETCH(int, position);
     QFETCH(QByteArray, content);
@@ -175,7 +175,7 @@ void TestQuotationRecord::trimmedDecodesOnlyTheText()
     QCOMPARE(record.trimmed(Field::Quantity), QString());
 }
 
-void TestQuotationRecord::present_data()
+void QuotationRecordTest::present_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("present");
@@ -189,7 +189,7 @@ void TestQuotationRecord::present_data()
     QTest::newRow("last byte only") << QByteArray(38, ' ') + "9" << true;
 }
 
-void TestQuotationRecord::present()
+void QuotationRecordTest::present()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, present);
@@ -201,7 +201,7 @@ void TestQuotationRecord::present()
     QCOMPARE(record.present(Field::Identification), present);
 }
 
-void TestQuotationRecord::versionMark()
+void QuotationRecordTest::versionMark()
 {
     QuotationRecord record;
     record.setField(Field::Sequence, QString(40, QLatin1Char('#')));
@@ -213,7 +213,7 @@ void TestQuotationRecord::versionMark()
     QVERIFY(!record.hasCurrentVersion());
 }
 
-void TestQuotationRecord::clearBlanksEverything()
+void QuotationRecordTest::clearBlanksEverything()
 {
     QuotationRecord record;
     std::memset(record.data(), '\0', RecordLength);
@@ -221,7 +221,7 @@ void TestQuotationRecord::clearBlanksEverything()
     QCOMPARE(recordBytes(record), QByteArray(RecordLength, ' '));
 }
 
-void TestQuotationRecord::clientCnpjDisplay_data()
+void QuotationRecordTest::clientCnpjDisplay_data()
 {
     QTest::addColumn<QString>("identification");
     QTest::addColumn<QString>("display");
@@ -230,14 +230,14 @@ void TestQuotationRecord::clientCnpjDisplay_data()
     QTest::newRow("only the CNPJ") << "12345678000195" << "12.345.678/0001-95";
 }
 
-void TestQuotationRecord::clientCnpjDisplay()
+void QuotationRecordTest::clientCnpjDisplay()
 {
     QFETCH(QString, identification);
     QFETCH(QString, display);
     QCOMPARE(ClientCnpjDisplay(identification), display);
 }
 
-void TestQuotationRecord::processTextDisplay_data()
+void QuotationRecordTest::processTextDisplay_data()
 {
     QTest::addColumn<QString>("identification");
     QTest::addColumn<QString>("display");
@@ -250,14 +250,14 @@ void TestQuotationRecord::processTextDisplay_data()
     QTest::newRow("no process") << "12345678000195" << "/";
 }
 
-void TestQuotationRecord::processTextDisplay()
+void QuotationRecordTest::processTextDisplay()
 {
     QFETCH(QString, identification);
     QFETCH(QString, display);
     QCOMPARE(ProcessTextDisplay(identification), display);
 }
 
-void TestQuotationRecord::unitDisplay_data()
+void QuotationRecordTest::unitDisplay_data()
 {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("display");
@@ -268,14 +268,14 @@ void TestQuotationRecord::unitDisplay_data()
     QTest::newRow("empty") << "" << "";
 }
 
-void TestQuotationRecord::unitDisplay()
+void QuotationRecordTest::unitDisplay()
 {
     QFETCH(QString, unit);
     QFETCH(QString, display);
     QCOMPARE(UnitDisplay(unit), display);
 }
 
-void TestQuotationRecord::unitPriceDisplay_data()
+void QuotationRecordTest::unitPriceDisplay_data()
 {
     QTest::addColumn<QString>("price");
     QTest::addColumn<QString>("display");
@@ -292,14 +292,14 @@ void TestQuotationRecord::unitPriceDisplay_data()
     QTest::newRow("empty") << "" << "";
 }
 
-void TestQuotationRecord::unitPriceDisplay()
+void QuotationRecordTest::unitPriceDisplay()
 {
     QFETCH(QString, price);
     QFETCH(QString, display);
     QCOMPARE(UnitPriceDisplay(price), display);
 }
 
-void TestQuotationRecord::answerIdentification_data()
+void QuotationRecordTest::answerIdentification_data()
 {
     QTest::addColumn<QString>("quotation");
     QTest::addColumn<bool>("legalEntity");
@@ -325,7 +325,7 @@ void TestQuotationRecord::answerIdentification_data()
         << "123456780001950001232014" "1" "11222333000181";
 }
 
-void TestQuotationRecord::answerIdentification()
+void QuotationRecordTest::answerIdentification()
 {
     QFETCH(QString, quotation);
     QFETCH(bool, legalEntity);
@@ -334,7 +334,7 @@ void TestQuotationRecord::answerIdentification()
     QCOMPARE(AnswerIdentification(quotation, legalEntity, document), expected);
 }
 
-void TestQuotationRecord::answerIdentificationInTheRecord()
+void QuotationRecordTest::answerIdentificationInTheRecord()
 {
     QuotationRecord record;
     record.setField(Field::ItemCode, QStringLiteral("ITEM"));
@@ -345,7 +345,7 @@ void TestQuotationRecord::answerIdentificationInTheRecord()
     QCOMPARE(QByteArray(record.data() + 39, 4), QByteArray("ITEM"));
 }
 
-void TestQuotationRecord::answerIdentificationOfKey_data()
+void QuotationRecordTest::answerIdentificationOfKey_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("legalEntity");
@@ -360,7 +360,7 @@ void TestQuotationRecord::answerIdentificationOfKey_data()
                                           << "123456780001950001232014" "1" "11222333000181";
 }
 
-void TestQuotationRecord::answerIdentificationOfKey()
+void QuotationRecordTest::answerIdentificationOfKey()
 {
     QFETCH(QString, key);
     QFETCH(bool, legalEntity);
@@ -369,5 +369,5 @@ void TestQuotationRecord::answerIdentificationOfKey()
     QCOMPARE(AnswerIdentificationOfKey(key, legalEntity, document), expected);
 }
 
-QTEST_APPLESS_MAIN(TestQuotationRecord)
+QTEST_APPLESS_MAIN(QuotationRecordTest)
 #include "tst_quotation_record.moc"

@@ -10,7 +10,7 @@ namespace {
 const QString DateMask = QStringLiteral("##/##/####");
 } // namespace
 
-class TestTextForms : public QObject {
+class TextFormsTest : public QObject {
     Q_OBJECT
 private slots:
     void trimBlanks_data();
@@ -26,7 +26,7 @@ private slots:
     void formatDate();
 };
 
-void TestTextForms::trimBlanks_data()
+void TextFormsTest::trimBlanks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -37,14 +37,14 @@ void TestTextForms::trimBlanks_data()
     QTest::newRow("empty") << "" << "";
 }
 
-void TestTextForms::trimBlanks()
+void TextFormsTest::trimBlanks()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(TrimBlanks(text), expected);
 }
 
-void TestTextForms::emptyMaskText_data()
+void TextFormsTest::emptyMaskText_data()
 {
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("empty");
@@ -54,7 +54,7 @@ void TestTextForms::emptyMaskText_data()
     QTest::newRow("date") << DateMask << "__/__/____";
 }
 
-void TestTextForms::emptyMaskText()
+void TextFormsTest::emptyMaskText()
 {
     QFETCH(QString, mask);
     QFETCH(QString, empty);
@@ -66,7 +66,7 @@ void TestTextForms::emptyMaskText()
     QVERIFY(!IsMaskEmpty(mask, QString()));
 }
 
-void TestTextForms::maskDigits_data()
+void TextFormsTest::maskDigits_data()
 {
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("text");
@@ -86,7 +86,7 @@ void TestTextForms::maskDigits_data()
     QTest::newRow("letter in a CPF left out") << CpfMask << "012.a45.678-90" << "0124567890";
 }
 
-void TestTextForms::maskDigits()
+void TextFormsTest::maskDigits()
 {
     QFETCH(QString, mask);
     QFETCH(QString, text);
@@ -94,7 +94,7 @@ void TestTextForms::maskDigits()
     QCOMPARE(MaskDigits(mask, text), digits);
 }
 
-void TestTextForms::applyMask_data()
+void TextFormsTest::applyMask_data()
 {
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("digits");
@@ -109,7 +109,7 @@ void TestTextForms::applyMask_data()
     QTest::newRow("no digits") << DateMask << "" << "__/__/____";
 }
 
-void TestTextForms::applyMask()
+void TextFormsTest::applyMask()
 {
     QFETCH(QString, mask);
     QFETCH(QString, digits);
@@ -117,7 +117,7 @@ void TestTextForms::applyMask()
     QCOMPARE(ApplyMask(mask, digits), text);
 }
 
-void TestTextForms::dates_data()
+void TextFormsTest::dates_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("date");
@@ -134,7 +134,7 @@ void TestTextForms::dates_data()
     QTest::newRow("empty") << "" << QDate();
 }
 
-void TestTextForms::dates()
+void TextFormsTest::dates()
 {
     QFETCH(QString, text);
     QFETCH(QDate, date);
@@ -142,11 +142,11 @@ void TestTextForms::dates()
     QCOMPARE(ParseDate(text), date);
 }
 
-void TestTextForms::formatDate()
+void TextFormsTest::formatDate()
 {
     QCOMPARE(FormatDate(QDate(2024, 3, 5)), QStringLiteral("05/03/2024"));
     QCOMPARE(ParseDate(FormatDate(QDate(1999, 12, 31))), QDate(1999, 12, 31));
 }
 
-QTEST_APPLESS_MAIN(TestTextForms)
+QTEST_APPLESS_MAIN(TextFormsTest)
 #include "tst_quotation_text_forms.moc"

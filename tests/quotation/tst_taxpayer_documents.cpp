@@ -5,7 +5,7 @@
 
 using namespace zelt;
 
-class TestTaxpayerDocuments : public QObject {
+class TaxpayerDocumentsTest : public QObject {
     Q_OBJECT
 private slots:
     void checkCpf_data();
@@ -14,7 +14,7 @@ private slots:
     void checkCgc();
 };
 
-void TestTaxpayerDocuments::checkCpf_data()
+void TaxpayerDocumentsTest::checkCpf_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
@@ -38,7 +38,7 @@ void TestTaxpayerDocuments::checkCpf_data()
     QTest::newRow("inner blank read as zero") << "00000 00191" << true;
 }
 
-void TestTaxpayerDocuments::checkCpf()
+void TaxpayerDocumentsTest::checkCpf()
 {
     QFETCH(QString, text);
     QFETCH(bool, valid);
@@ -47,7 +47,7 @@ void TestTaxpayerDocuments::checkCpf()
     QCOMPARE(text, before);
 }
 
-void TestTaxpayerDocuments::checkCgc_data()
+void TaxpayerDocumentsTest::checkCgc_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
@@ -102,7 +102,7 @@ void TestTaxpayerDocuments::checkCgc_data()
     QTest::newRow("root with a letter in its check digit") << "1122233A" << false;
 }
 
-void TestTaxpayerDocuments::checkCgc()
+void TaxpayerDocumentsTest::checkCgc()
 {
     QFETCH(QString, text);
     QFETCH(bool, valid);
@@ -111,5 +111,5 @@ void TestTaxpayerDocuments::checkCgc()
     QCOMPARE(text, before);
 }
 
-QTEST_APPLESS_MAIN(TestTaxpayerDocuments)
+QTEST_APPLESS_MAIN(TaxpayerDocumentsTest)
 #include "tst_taxpayer_documents.moc"

@@ -5,7 +5,7 @@
 
 using namespace zelt;
 
-class TestWindows1252 : public QObject {
+class Windows1252Test : public QObject {
     Q_OBJECT
 private slots:
     void decodesHighControlRange_data();
@@ -17,7 +17,7 @@ private slots:
     void roundTripsEveryByte();
 };
 
-void TestWindows1252::decodesHighControlRange_data()
+void Windows1252Test::decodesHighControlRange_data()
 {
     QTest::addColumn<int>("byte");
     QTest::addColumn<int>("codePoint");
@@ -32,7 +32,7 @@ void TestWindows1252::decodesHighControlRange_data()
         QTest::addRow("0x%X", 0x80 + i) << 0x80 + i << table[i];
 }
 
-void TestWindows1252::decodesHighControlRange()
+void Windows1252Test::decodesHighControlRange()
 {
     QFETCH(int, byte);
     QFETCH(int, codePoint);
@@ -45,7 +45,7 @@ void TestWindows1252::decodesHighControlRange()
     QCOMPARE(toWindows1252(text), QByteArray(bytes, 3));
 }
 
-void TestWindows1252::decodesLatin1Range()
+void Windows1252Test::decodesLatin1Range()
 {
     for (int byte = 0; byte < 256; ++byte) {
         if (byte >= 0x80 && byte < 0xA0)
@@ -57,7 +57,7 @@ void TestWindows1252::decodesLatin1Range()
     }
 }
 
-void TestWindows1252::decodesMixedText()
+void Windows1252Test::decodesMixedText()
 {
     // "Ação – 10€" with the dash and the euro at the ends of runs of plain bytes.
     const QByteArray bytes("A\xE7\xE3o \x96 10\x80");
@@ -66,7 +66,7 @@ void TestWindows1252::decodesMixedText()
     QCOMPARE(fromWindows1252(QByteArray()), QString());
 }
 
-void TestWindows1252::encodes_data()
+void Windows1252Test::encodes_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
@@ -82,14 +82,14 @@ void TestWindows1252::encodes_data()
     QTest::newRow("NUL") << QString(QChar(0)) << QByteArray(1, '\0');
 }
 
-void TestWindows1252::encodes()
+void Windows1252Test::encodes()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(toWindows1252(text), bytes);
 }
 
-void TestWindows1252::roundTripsEveryByte()
+void Windows1252Test::roundTripsEveryByte()
 {
     QByteArray all(256, '\0');
     for (int i = 0; i < 256; ++i)
@@ -99,5 +99,5 @@ void TestWindows1252::roundTripsEveryByte()
     QCOMPARE(toWindows1252(text), all);
 }
 
-QTEST_APPLESS_MAIN(TestWindows1252)
+QTEST_APPLESS_MAIN(Windows1252Test)
 #include "tst_windows1252.moc"

@@ -3,7 +3,7 @@
 // box blocks and a draft store of its own starts empty.
 #include "app/MDIPrincipal.h"
 #include "app/widgets/MDIPrincipalView.h"
-#include "output/SupplierIdentity.h"
+#include "quotation/SupplierIdentity.h"
 #include "proposal/ProposalSession.h"
 #include "support/MemoryDraftStore.h"
 #include "support/ScriptedDialogs.h"
