@@ -2,6 +2,7 @@
 // again from the quotation file into the item grid and putting back the prices already given;
 // the back button returns to the lot list, storing the lot's prices and value in the all-items
 // grid when the supplier confirms them.
+#include "drafts/Draft.h"
 #include "forms/WindowTexts.h"
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "proposal/LotDisplay.h"
@@ -59,6 +60,16 @@ void frm_Recebimento_Proposta::LoadLotItems()
     const auto file = QuotationFile::read(QuotationPath, &error);
     if (!file) {
         m_dialogs.message(MessageIcon::Information, AttentionTitle, error);
+        closeLotView();
+        return;
+    }
+    if (DraftKeyOf(file->bytes()) != m_contentKey) {
+        // Another file now stands under the name (a second download): its items are not the ones
+        // priced, and matching them by lot and record number would put prices on other items.
+        m_dialogs.message(MessageIcon::Information, AttentionTitle,
+                          QStringLiteral("O arquivo %1 foi alterado depois de aberto.\n"
+                                         "Abra-o novamente em \"Localizar Arquivo:\" para continuar.")
+                              .arg(QuotationFileName));
         closeLotView();
         return;
     }
@@ -218,8 +229,31 @@ void frm_Recebimento_Proposta::Cmd_Voltar_Click()
         }
         if (answer != Answer::No)
             return; // the lot stays open with everything typed
+    } else if (lotHasStoredValue()) {
+        // Every price of a lot stored before was taken away: the stored prices follow the grid,
+        // so that neither the answer nor the documents carry prices the supplier removed.
+        Frame10.show();
+        Label31.show();
+        StoreLotPrices();
     }
     closeLotView(); // what was typed in the lot since it was opened is dropped
+}
+
+// Whether the open lot's row in the lot grid holds a value other than zero.
+bool frm_Recebimento_Proposta::lotHasStoredValue() const
+{
+    const int lotRow = lotGridRowOf(CurrentLot);
+    return lotRow > 0 && !IsZeroAmount(Grid_Atualizacao.text(lotRow, 1));
+}
+
+// Generating while a lot is open: the lot is returned from first, as its back button does.
+// False when the supplier cancelled and the lot stays open.
+bool frm_Recebimento_Proposta::returnFromOpenLot()
+{
+    if (!Label29.visible())
+        return true;
+    Cmd_Voltar_Click();
+    return !Label29.visible();
 }
 
 // Back to the lot list; CurrentLot keeps the lot last opened. The draft goes back to the lot as
