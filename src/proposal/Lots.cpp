@@ -2,7 +2,6 @@
 // again from the quotation file into the item grid and putting back the prices already given;
 // the back button returns to the lot list, storing the lot's prices and value in the all-items
 // grid when the supplier confirms them.
-#include "drafts/Draft.h"
 #include "forms/WindowTexts.h"
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "proposal/LotDisplay.h"
@@ -63,7 +62,7 @@ void frm_Recebimento_Proposta::LoadLotItems()
         closeLotView();
         return;
     }
-    if (DraftKeyOf(file->bytes()) != m_contentKey) {
+    if (file->contentKey() != m_contentKey) {
         // Another file now stands under the name (a second download): its items are not the ones
         // priced, and matching them by lot and record number would put prices on other items.
         m_dialogs.message(MessageIcon::Information, AttentionTitle,

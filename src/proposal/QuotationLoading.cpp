@@ -2,7 +2,6 @@
 // quotation) or the all-items grid and the lot grid (a quotation by lots).
 #include "forms/WindowTexts.h"
 #include "proposal/frm_Recebimento_Proposta.h"
-#include "drafts/Draft.h"
 #include "proposal/LotDisplay.h"
 #include "quotation/Amount.h"
 #include "quotation/Numbers.h"
@@ -103,7 +102,7 @@ void frm_Recebimento_Proposta::loadFrom(const QuotationFile& file)
     else
         loadItemQuotation(file);
     RecalcTotals();
-    m_contentKey = DraftKeyOf(file.bytes());
+    m_contentKey = file.contentKey();
     followDraft();
 }
 
