@@ -1,5 +1,5 @@
 #include "drafts/Draft.h"
-#include <QCryptographicHash>
+#include "quotation/ContentKey.h"
 
 namespace zelt {
 
@@ -48,7 +48,7 @@ SupplierParticulars ParticularsFrom(const QStringList& fields)
 
 QString DraftKeyOf(const QByteArray& content)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Blake2b_256).toHex());
+    return ContentKeyOf(content);
 }
 
 } // namespace zelt

@@ -56,9 +56,9 @@ public:
     virtual bool remove(const QString& key) = 0;
 };
 
-// The key of a quotation: the BLAKE2b-256 of its bytes, in hex (as strong as SHA-256 and four
-// times as fast, which a 20,000-item quotation feels at every opening). The same content
-// anywhere gets the same key; any change of content another.
+// The key of a quotation: the key of its content (ContentKey), the same that a reading of the
+// file takes as it streams in. The same content anywhere gets the same key; any change of
+// content another.
 QString DraftKeyOf(const QByteArray& content);
 
 } // namespace zelt

@@ -38,13 +38,20 @@ TextField::TextField(const QString& name, const QString& label, int maxLength, Q
 }
 
 MaskedField::MaskedField(const QString& name, const QString& label, const QString& mask, QObject* parent)
-    : Control(name, label, parent), m_mask(mask), m_text(EmptyMaskText(mask))
+    : MaskedField(name, label, mask, mask, parent)
 {
 }
 
+MaskedField::MaskedField(const QString& name, const QString& label, const QString& mask, const QString& longerMask,
+                         QObject* parent)
+    : Control(name, label, parent), m_mask(mask), m_longerMask(longerMask), m_text(EmptyMaskText(mask))
+{
+}
+
+const QString& MaskedField::mask() const { return m_text.size() == m_longerMask.size() ? m_longerMask : m_mask; }
 void MaskedField::clear() { setText(EmptyMaskText(m_mask)); }
-bool MaskedField::isEmpty() const { return IsMaskEmpty(m_mask, m_text); }
-QString MaskedField::digits() const { return MaskDigits(m_mask, m_text); }
+bool MaskedField::isEmpty() const { return IsMaskEmpty(mask(), m_text); }
+QString MaskedField::digits() const { return MaskDigits(mask(), m_text); }
 
 MenuItem::MenuItem(const QString& name, const QString& caption, const QString& shortcut, QObject* parent)
     : Control(name, caption, parent), m_shortcut(shortcut)

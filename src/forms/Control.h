@@ -88,7 +88,15 @@ class MaskedField : public Control {
     Q_OBJECT
 public:
     MaskedField(const QString& name, const QString& label, const QString& mask, QObject* parent = nullptr);
-    const QString& mask() const { return m_mask; }
+    // A field whose mask has a longer form as well (a telephone of eight or nine digits). It
+    // starts empty in the shorter form; its text is in the longer form when it has that length.
+    MaskedField(const QString& name, const QString& label, const QString& mask, const QString& longerMask,
+                QObject* parent = nullptr);
+    // The form of the mask that the text is in.
+    const QString& mask() const;
+    // The shorter and the longer form; without a longer form, both are the mask.
+    const QString& shorterMask() const { return m_mask; }
+    const QString& longerMask() const { return m_longerMask; }
     const QString& text() const { return m_text; }
     void setText(const QString& text) { assign(m_text, text); }
     void clear();
@@ -98,6 +106,7 @@ public:
 
 private:
     QString m_mask;
+    QString m_longerMask;
     QString m_text;
 };
 

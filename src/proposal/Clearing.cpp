@@ -14,6 +14,11 @@ void frm_Recebimento_Proposta::Cancelar()
     Gasparzinho.setRows(1);
     Frm_lote.hide();
     Frame6.show();
+    // No lot stays open or remembered: a later Salvar must not confirm a lot of the quotation
+    // cleared away.
+    CurrentLot = 0;
+    for (Control* lotControl : std::initializer_list<Control*>{&Label28, &Label29, &Frame8})
+        lotControl->hide();
     Label_Total_Gasparzinho.setCaption(QStringLiteral("0.0000"));
     Txt_Nome.setText(QString());
     Msk_VldProp.clear();

@@ -45,9 +45,9 @@ bool frm_Recebimento_Proposta::draftDiffers(const Draft& draft) const
             || draft.details->validity != Msk_VldProp.text());
 }
 
-void frm_Recebimento_Proposta::followDraft(const QuotationFile& file)
+void frm_Recebimento_Proposta::followDraft()
 {
-    const QString key = DraftKeyOf(file.bytes());
+    const QString& key = m_contentKey;
     m_drafts.stop();
     const DraftLookup found = m_drafts.store().find(key);
     noteDraftWrite(found.ok);

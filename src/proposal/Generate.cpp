@@ -30,6 +30,9 @@ void frm_Recebimento_Proposta::Cmd_GerarArq_Click()
 {
     if (Label29.visible() && Grid_DadosArq.dataRows() > 0 && refuseZeroPrice(true))
         return;
+    // The answer of a quotation by lots holds every lot, never the open one alone.
+    if (!returnFromOpenLot())
+        return;
     const bool byLots = Frm_lote.visible();
     Grid& source = byLots ? Gasparzinho : Grid_DadosArq;
     if (!takeProposalValidity())

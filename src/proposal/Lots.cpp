@@ -62,6 +62,16 @@ void frm_Recebimento_Proposta::LoadLotItems()
         closeLotView();
         return;
     }
+    if (file->contentKey() != m_contentKey) {
+        // Another file now stands under the name (a second download): its items are not the ones
+        // priced, and matching them by lot and record number would put prices on other items.
+        m_dialogs.message(MessageIcon::Information, AttentionTitle,
+                          QStringLiteral("O arquivo %1 foi alterado depois de aberto.\n"
+                                         "Abra-o novamente em \"Localizar Arquivo:\" para continuar.")
+                              .arg(QuotationFileName));
+        closeLotView();
+        return;
+    }
     RecordCount = file->recordCount();
     Msk_DatMovimento.setText(FormatDate(m_platform.today()));
     Grid_DadosArq.setRows(1);
@@ -218,8 +228,31 @@ void frm_Recebimento_Proposta::Cmd_Voltar_Click()
         }
         if (answer != Answer::No)
             return; // the lot stays open with everything typed
+    } else if (lotHasStoredValue()) {
+        // Every price of a lot stored before was taken away: the stored prices follow the grid,
+        // so that neither the answer nor the documents carry prices the supplier removed.
+        Frame10.show();
+        Label31.show();
+        StoreLotPrices();
     }
     closeLotView(); // what was typed in the lot since it was opened is dropped
+}
+
+// Whether the open lot's row in the lot grid holds a value other than zero.
+bool frm_Recebimento_Proposta::lotHasStoredValue() const
+{
+    const int lotRow = lotGridRowOf(CurrentLot);
+    return lotRow > 0 && !IsZeroAmount(Grid_Atualizacao.text(lotRow, 1));
+}
+
+// Generating while a lot is open: the lot is returned from first, as its back button does.
+// False when the supplier cancelled and the lot stays open.
+bool frm_Recebimento_Proposta::returnFromOpenLot()
+{
+    if (!Label29.visible())
+        return true;
+    Cmd_Voltar_Click();
+    return !Label29.visible();
 }
 
 // Back to the lot list; CurrentLot keeps the lot last opened. The draft goes back to the lot as

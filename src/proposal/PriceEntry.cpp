@@ -15,6 +15,7 @@ namespace {
 constexpr int Backspace = 8;
 constexpr int Enter = 13;
 constexpr int Comma = 44;
+constexpr int Point = 46;
 constexpr double LargestPrice = 999999999;
 constexpr int LongestBrand = 26; // a brand longer than this takes no more characters
 
@@ -58,6 +59,7 @@ bool frm_Recebimento_Proposta::editCurrentCell(int keyAscii)
 
 void frm_Recebimento_Proposta::typeUnitPrice(int& keyAscii)
 {
+    takePointAsComma(keyAscii);
     const bool digit = keyAscii >= '0' && keyAscii <= '9';
     if (!digit && keyAscii != Backspace && keyAscii != Comma) {
         keyAscii = 0;
@@ -72,6 +74,17 @@ void frm_Recebimento_Proposta::typeUnitPrice(int& keyAscii)
         return;
     }
     grid.setText(grid.row(), grid.col(), typed);
+}
+
+// A point typed into a price (the numeric keypad's decimal key among them) is its decimal comma
+// while the price has none; dropping it would make 12.5 a price of 125. A second one is refused.
+void frm_Recebimento_Proposta::takePointAsComma(int& keyAscii) const
+{
+    if (keyAscii != Point)
+        return;
+    const Grid& grid = Grid_DadosArq;
+    const bool hasComma = !FreshCell && grid.text(grid.row(), grid.col()).contains(QLatin1Char(','));
+    keyAscii = hasComma ? 0 : Comma;
 }
 
 void frm_Recebimento_Proposta::typeBrand(int& keyAscii)

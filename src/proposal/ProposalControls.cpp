@@ -7,7 +7,9 @@ namespace zelt {
 namespace {
 
 const QString DateMask = QStringLiteral("##/##/####");
+// A telephone of eight digits after the area code, or a mobile of nine.
 const QString PhoneMask = QStringLiteral("(##) ####-####");
+const QString MobileMask = QStringLiteral("(##) #####-####");
 const QString ProposalData = QStringLiteral("Dados da Proposta para gravar o Arquivo:");
 
 QString s(const char* text) { return QString::fromUtf8(text); }
@@ -72,8 +74,8 @@ frm_Recebimento_Proposta::frm_Recebimento_Proposta(ProposalHost& host, Dialogs& 
       Txt_Endereco(s("Txt_Endereco"), s("Endereço:"), 60),
       Txt_CidFrn(s("Txt_CidFrn"), s("Cidade:"), 60),
       Txt_Estado(s("Txt_Estado"), s("Estado:"), 36),
-      Msk_TelFrn(s("Msk_TelFrn"), s("Telefone:"), PhoneMask),
-      Msk_FaxFrn(s("Msk_FaxFrn"), s("Fax:"), PhoneMask),
+      Msk_TelFrn(s("Msk_TelFrn"), s("Telefone:"), PhoneMask, MobileMask),
+      Msk_FaxFrn(s("Msk_FaxFrn"), s("Fax:"), PhoneMask, MobileMask),
       Txt_Email(s("Txt_Email"), s("e - mail:"), 36),
       Txt_Banco(s("Txt_Banco"), s("Banco:"), 26),
       Txt_Agencia(s("Txt_Agencia"), s("Agência:"), 26),

@@ -61,14 +61,14 @@ void frm_Recebimento_Proposta::showVersionFailure()
 
 void frm_Recebimento_Proposta::Cmd_LocalizarArq_Click()
 {
-    for (Control* lotLabel : std::initializer_list<Control*>{&Label28, &Label29, &Label8, &Cmb_lote})
-        lotLabel->hide();
     const auto chosen = m_dialogs.openFile(QStringLiteral("Procurar Arquivos"), AnswerDirectory,
                                            {{QStringLiteral("Arqs. Textos(*.LCT)"), QStringLiteral("*.LCT")},
                                             {QStringLiteral("Todos Arqs. (*.*)"), QStringLiteral("*.*")}});
-    Msk_DatMovimento.clear();
     if (!chosen || chosen->isEmpty())
-        return;
+        return; // the dialog cancelled: the form stays as it was
+    for (Control* lotLabel : std::initializer_list<Control*>{&Label28, &Label29, &Label8, &Cmb_lote})
+        lotLabel->hide();
+    Msk_DatMovimento.clear();
     const QString name = QFileInfo(*chosen).fileName();
     if (name.isEmpty())
         return;
@@ -102,7 +102,8 @@ void frm_Recebimento_Proposta::loadFrom(const QuotationFile& file)
     else
         loadItemQuotation(file);
     RecalcTotals();
-    followDraft(file);
+    m_contentKey = file.contentKey();
+    followDraft();
 }
 
 bool frm_Recebimento_Proposta::detectLots(const QuotationFile& file)

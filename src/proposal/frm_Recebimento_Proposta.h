@@ -245,6 +245,7 @@ private:
     void normaliseUnitPrice(int row, bool blanksAreEmpty);
     void recomputeRowTotal(int row);
     void typeUnitPrice(int& keyAscii);
+    void takePointAsComma(int& keyAscii) const;
     void typeBrand(int& keyAscii);
     void refuseBySize(int& keyAscii);
     bool checkSupplierDocument();
@@ -255,6 +256,8 @@ private:
     int allItemsRowOf(int itemRow);
     int lotGridRowOf(int lot) const;
     void closeLotView();
+    bool lotHasStoredValue() const;
+    bool returnFromOpenLot();
     bool refuseZeroPrice(bool walk);
     bool takeProposalValidity();
     void writeProposalDocument(DocumentKind kind, Grid& grid, const QString& processNumber,
@@ -262,7 +265,7 @@ private:
     ProposalInputs proposalInputs(const QString& processNumber, const QString& clientName) const;
     void settleAndKeep(int row);
     bool byLots() const { return Gasparzinho.dataRows() > 0; }
-    void followDraft(const QuotationFile& file);
+    void followDraft();
     bool draftDiffers(const Draft& draft) const;
     bool offerDraft(const Draft& draft);
     void restoreDraft(const Draft& draft);
@@ -292,6 +295,7 @@ private:
     MenuItem m_arquivo7;
     ColumnSum m_itemTotals; // the row totals of the item grid, as RecalcTotals last counted them
     LotItemIndex m_lotItems; // the all-items rows by lot and record number, built by each load
+    QString m_contentKey; // the open quotation file's content, as its load read it
 };
 
 } // namespace zelt

@@ -1,6 +1,7 @@
 #include "quotation/QuotationFile.h"
 
 #include "quotation/BlankBytes.h"
+#include "quotation/ContentKey.h"
 #include "quotation/Windows1252.h"
 
 #include <QFile>
@@ -94,12 +95,50 @@ std::optional<QuotationFile> QuotationFile::read(const QString& path, QString* e
                                           : refusal);
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    QByteArray bytes;
+    ContentKey key;
+    if (!readKeyed(file, bytes, key)) {
         setError(error, QStringLiteral("Não foi possível ler o arquivo %1.").arg(fileNameOf(path)));
         return std::nullopt;
     }
-    return QuotationFile(std::move(bytes));
+    QuotationFile quotation(std::move(bytes));
+    quotation.m_contentKey = key.key();
+    return quotation;
+}
+
+// Reads the whole file in chunks of whole records, each added to the content key while it is
+// fresh in the cache. The file may be shorter or longer than it said when it was opened.
+bool QuotationFile::readKeyed(QFile& file, QByteArray& bytes, ContentKey& key)
+{
+    constexpr qsizetype Chunk = qsizetype{128} * RecordLength;
+    bytes.resize(std::min(file.size(), LargestQuotationBytes));
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const qint64 got = file.read(bytes.data() + filled, std::min(Chunk, bytes.size() - filled));
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        key.add(bytes.constData() + filled, static_cast<qsizetype>(got));
+        filled += static_cast<qsizetype>(got);
+    }
+    bytes.truncate(filled);
+    for (;;) { // it grew after it was opened
+        const QByteArray more = file.read(Chunk);
+        if (file.error() != QFileDevice::NoError || bytes.size() + more.size() > LargestQuotationBytes)
+            return false;
+        if (more.isEmpty())
+            return true;
+        key.add(more.constData(), more.size());
+        bytes.append(more);
+    }
+}
+
+const QString& QuotationFile::contentKey() const
+{
+    if (m_contentKey.isEmpty())
+        m_contentKey = ContentKeyOf(m_bytes);
+    return m_contentKey;
 }
 
 void QuotationFile::readRecord(int n, QuotationRecord& buffer) const

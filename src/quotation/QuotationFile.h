@@ -5,7 +5,11 @@
 #include <QString>
 #include <optional>
 
+class QFile;
+
 namespace zelt {
+
+class ContentKey;
 
 // The largest quotation file that is opened: 50,000 records. A larger file (or a device that
 // never ends) is refused before anything is read, since the form holds every record in memory.
@@ -33,9 +37,14 @@ public:
     bool identificationPresent(int n) const;
 
     const QByteArray& bytes() const { return m_bytes; }
+    // The key of the file's content (see ContentKey), taken as it was read.
+    const QString& contentKey() const;
 
 private:
+    static bool readKeyed(QFile& file, QByteArray& bytes, ContentKey& key);
+
     QByteArray m_bytes;
+    mutable QString m_contentKey; // made on first use when the bytes were given whole
 };
 
 } // namespace zelt

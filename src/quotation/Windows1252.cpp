@@ -63,4 +63,17 @@ QByteArray toWindows1252(const QString& text)
     return bytes;
 }
 
+bool InWindows1252(QChar c) { return c == QLatin1Char('?') || (!c.isSurrogate() && encodeChar(c.unicode()) != '?'); }
+
+QString KeepWindows1252(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (InWindows1252(c))
+            kept += c;
+    }
+    return kept;
+}
+
 } // namespace zelt

@@ -16,4 +16,10 @@ inline QString fromWindows1252(const QByteArray& bytes)
 // Encodes text as Windows-1252; a character that Windows-1252 cannot hold is written as '?'.
 QByteArray toWindows1252(const QString& text);
 
+// True when Windows-1252 holds the character (a surrogate half, one of a character outside the
+// Basic Multilingual Plane, is not held).
+bool InWindows1252(QChar c);
+// The text without the characters that Windows-1252 cannot hold.
+QString KeepWindows1252(const QString& text);
+
 } // namespace zelt

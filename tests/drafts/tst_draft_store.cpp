@@ -106,7 +106,7 @@ private slots:
     {
         QCOMPARE(DraftKeyOf("abc"), DraftKeyOf(QByteArray("abc")));
         QVERIFY(DraftKeyOf("abc") != DraftKeyOf("abd"));
-        QCOMPARE(DraftKeyOf("abc").size(), 64);
+        QVERIFY(DraftKeyOf("abc") != DraftKeyOf("abc "));
     }
 };
 

@@ -16,8 +16,6 @@ namespace {
 
 const QString Key = QStringLiteral("123456780001950001232014"); // the first 24 characters of the identification
 const QString Confirm = QStringLiteral("Confirma Valor do Lote?   ");
-const QString VersionText = QStringLiteral("Favor solicitar que seu cliente atualize o sistema de gerar Proposta!\n"
-                                           " A versao esta incompativel! Obrigado!");
 
 // The whole 40-character lot number field, as the item grid holds it while a lot is open.
 QString lotField(const QString& lotNumber) { return lotNumber.leftJustified(40, QLatin1Char(' ')); }
@@ -131,7 +129,6 @@ private slots:
     void question_data();
     void question();
     void itemsMatchByLotAndRecordNumber();
-    void anItemWithoutItsStoredRowKeepsItsCells();
     void anotherLotAfterNoShowsItsOwnTotal();
     void restoringAndStoringAreOneBatch();
     void recordBufferAfterOpeningALot_data();
@@ -379,29 +376,6 @@ void LotsTest::itemsMatchByLotAndRecordNumber()
     QCOMPARE(column(w.items(), ColSeq), (QStringList{"1", "3"}));
 }
 
-void LotsTest::anItemWithoutItsStoredRowKeepsItsCells()
-{
-    LotForm w(lotItems({"1|1|1|1|", "1|1|1|1|", "2|1|2|2|"}));
-    // The file changes after the load: record 3 now belongs to lot 1, record 2 to lot 2.
-    QVERIFY(!w.files.write(QStringLiteral("lotes.LCT"),
-                           lotItems({"1|1|1|1|", "2|1|1|1|", "1|1|5|5|Nova"})).isEmpty());
-    const QStringList storedBefore = LotForm::prices(w.all());
-
-    w.open(1);
-
-    // Record 1 is matched and restored; record 3 has no lot-1 row in the all-items grid.
-    QCOMPARE(LotForm::prices(w.items()), (QStringList{"1,0000||1,0000", "5,0000|Nova|0.0000"}));
-    w.type(1, ColUnitPrice, QStringLiteral("4"));
-    w.type(2, ColUnitPrice, QStringLiteral("6"));
-    w.back(Answer::Yes);
-
-    // Only the matched item is stored: lot 2's record 3 keeps its own values.
-    QStringList stored = storedBefore;
-    stored[0] = QStringLiteral("4,0000||4,0000");
-    QCOMPARE(LotForm::prices(w.all()), stored);
-    QCOMPARE(column(w.lots(), 1), (QStringList{"10,0000", "2,0000"}));
-}
-
 void LotsTest::anotherLotAfterNoShowsItsOwnTotal()
 {
     LotForm w(lotItems({"1|1|10|10|", "2|1|20|20|"}));
@@ -458,25 +432,19 @@ void LotsTest::restoringAndStoringAreOneBatch()
 void LotsTest::recordBufferAfterOpeningALot_data()
 {
     QTest::addColumn<QStringList>("lotNumbers");  // by record, in the file when the lot opens
-    QTest::addColumn<int>("unmarked");            // a record without the version mark then, or 0
     QTest::addColumn<int>("lotRow");
     QTest::addColumn<int>("inBuffer");            // the record the buffer holds afterwards
     QTest::addColumn<QStringList>("shownCodes");
 
-    QTest::newRow("the file ends with another lot") << QStringList{"1", "1", "2"} << 0 << 1 << 3
+    QTest::newRow("the file ends with another lot") << QStringList{"1", "1", "2"} << 1 << 3
                                                     << QStringList{"C1", "C2"};
-    QTest::newRow("the file ends with the lot") << QStringList{"1", "2", "2"} << 0 << 2 << 3
+    QTest::newRow("the file ends with the lot") << QStringList{"1", "2", "2"} << 2 << 3
                                                 << QStringList{"C2", "C3"};
-    QTest::newRow("an item of the lot without the mark") << QStringList{"1", "2", "1", "2", "1"} << 3 << 1 << 3
-                                                         << QStringList{"C1", ""};
-    QTest::newRow("another lot's item without the mark") << QStringList{"1", "2", "1", "2"} << 2 << 1 << 4
-                                                          << QStringList{"C1", "C3"};
 }
 
 void LotsTest::recordBufferAfterOpeningALot()
 {
     QFETCH(QStringList, lotNumbers);
-    QFETCH(int, unmarked);
     QFETCH(int, lotRow);
     QFETCH(int, inBuffer);
     QFETCH(QStringList, shownCodes);
@@ -485,10 +453,6 @@ void LotsTest::recordBufferAfterOpeningALot()
     for (qsizetype i = 0; i < items.size(); ++i)
         items[i].lotNumber = lotNumbers[i];
     LotForm w(items);
-    if (unmarked > 0) { // the file is replaced after the load by one with a record of an older version
-        items[unmarked - 1].versionMark.clear();
-        QVERIFY(!w.files.write(QStringLiteral("lotes.LCT"), items).isEmpty());
-    }
     w.form().RecordBuffer.clear();
 
     w.open(lotRow);
@@ -498,11 +462,9 @@ void LotsTest::recordBufferAfterOpeningALot()
     QCOMPARE(QByteArray(buffer.data(), RecordLength), QByteArray(record(items[inBuffer - 1]).data(), RecordLength));
     QCOMPARE(buffer.trimmed(Field::ItemCode), QStringLiteral("I%1").arg(inBuffer));
     QCOMPARE(buffer.trimmed(Field::ClientName), QStringLiteral("Prefeitura %1").arg(inBuffer));
-    QCOMPARE(buffer.hasCurrentVersion(), inBuffer != unmarked);
+    QVERIFY(buffer.hasCurrentVersion());
     QCOMPARE(column(w.items(), ColCode), shownCodes);
-    QCOMPARE(w.w.dialogs.texts(), unmarked > 0 && lotNumbers[unmarked - 1] == QString::number(w.form().CurrentLot)
-                                      ? QStringList{VersionText}
-                                      : QStringList{});
+    QVERIFY(w.w.dialogs.texts().isEmpty());
     QCOMPARE(w.items().text(w.items().dataRows(), ColKey), Key);
 }
 

@@ -123,8 +123,9 @@ void PriceEntryTest::unitPriceKeys_data()
     for (char digit = '0'; digit <= '9'; ++digit)
         QTest::newRow(QByteArray(1, digit)) << int(digit) << QStringLiteral("12") + QLatin1Char(digit);
     QTest::newRow("comma") << int(',') << QStringLiteral("12,");
+    QTest::newRow("point, as the comma") << int('.') << QStringLiteral("12,");
     QTest::newRow("backspace") << Backspace << QStringLiteral("1");
-    for (const int refused : {int('.'), int('-'), int('+'), int(' '), 13, 27, 9, int('a'), int('Z'), int('e'), 0xE7})
+    for (const int refused : {int('-'), int('+'), int(' '), 13, 27, 9, int('a'), int('Z'), int('e'), 0xE7})
         QTest::newRow(qPrintable(QStringLiteral("refused %1").arg(refused))) << refused << QStringLiteral("12");
 }
 
@@ -145,7 +146,7 @@ void PriceEntryTest::unitPriceKeys()
 
     QCOMPARE(w.cell(2, ColUnitPrice), after);
     const bool accepted = after != QStringLiteral("12");
-    QCOMPARE(keyAscii, accepted ? key : 0);
+    QCOMPARE(keyAscii, accepted ? (key == '.' ? ',' : key) : 0); // a point goes in as the comma
     QCOMPARE(w.form().Linha_Grid1, 2);
     QVERIFY(w.dialogs.messages.isEmpty());
     // Typing changes neither the row total nor the proposal total.
@@ -161,8 +162,9 @@ void PriceEntryTest::freshCell_data()
     QTest::newRow("1 2 3 4") << "1234" << QStringList{"1", "12", "123", "1234"};
     QTest::newRow("backspace keeps the cell fresh") << "\b7" << QStringList{"5,000", "7"};
     QTest::newRow("two backspaces") << "\b\b7" << QStringList{"5,000", "5,00", "7"};
-    QTest::newRow("a refused key keeps the cell fresh") << ".-3" << QStringList{"5,0000", "5,0000", "3"};
+    QTest::newRow("a refused key keeps the cell fresh") << "-a3" << QStringList{"5,0000", "5,0000", "3"};
     QTest::newRow("comma replaces") << ",5" << QStringList{",", ",5"};
+    QTest::newRow("point replaces, as the comma") << ".5" << QStringList{",", ",5"};
     QTest::newRow("after the first key, appended") << "7\b8" << QStringList{"7", "", "8"};
     QTest::newRow("backspace down to nothing") << "\b\b\b\b\b\b\b1" << QStringList{"5,000", "5,00", "5,0", "5,", "5", "", "", "1"};
 }

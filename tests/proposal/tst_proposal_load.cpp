@@ -529,7 +529,6 @@ void ProposalLoadTest::cancelar()
     }
     const QString total = form.Label_Total.caption();
     const QString fileName = form.QuotationFileName;
-    const int lot = form.CurrentLot;
     const QString answerDirectory = form.AnswerDirectory;
     const int messages = static_cast<int>(w.dialogs.messages.size());
 
@@ -552,17 +551,17 @@ void ProposalLoadTest::cancelar()
     // Nothing else changes.
     QCOMPARE(form.Label_Total.caption(), total);
     QCOMPARE(form.QuotationFileName, fileName);
-    QCOMPARE(form.CurrentLot, lot);
     QCOMPARE(form.AnswerDirectory, answerDirectory);
     QCOMPARE(form.Txt_Endereco.text(), QStringLiteral("Rua das Flores, 100"));
     QCOMPARE(form.Msk_TelFrn.text(), QStringLiteral("(61) 3333-4444"));
     QCOMPARE(form.Msk_CnpjFrn.text(), w.identity.SupplierDocument);
     QCOMPARE(form.Opt_Cnpj.value(), true);
     QCOMPARE(w.dialogs.messages.size(), messages);
-    const bool lotOpen = loaded == QStringLiteral("open lot");
-    QCOMPARE(form.Frame8.visible(), lotOpen);
-    QCOMPARE(form.Label28.visible(), lotOpen);
-    QCOMPARE(form.Label29.visible(), lotOpen);
+    // No lot work is left behind: no lot open, none remembered.
+    QCOMPARE(form.CurrentLot, 0);
+    QVERIFY(!form.Frame8.visible());
+    QVERIFY(!form.Label28.visible());
+    QVERIFY(!form.Label29.visible());
 }
 
 void ProposalLoadTest::unloadGivesTheMainWindowItsMenuBack()

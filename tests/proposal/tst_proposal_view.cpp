@@ -132,6 +132,7 @@ private slots:
     void supplierPanelOpensWithInformarAndClosesWithEscape();
     void typingIntoFieldsKeepsLimitsAndMasks_data();
     void typingIntoFieldsKeepsLimitsAndMasks();
+    void aPasteIntoAFieldKeepsWhatWindows1252Holds();
     void keysTypedIntoTheItemGridReachItsHandler_data();
     void keysTypedIntoTheItemGridReachItsHandler();
     void menuShortcutsWorkOnlyForShownItems_data();
@@ -205,6 +206,14 @@ void ProposalViewTest::typingIntoFieldsKeepsLimitsAndMasks_data()
                                << QStringLiteral("(61) 3222-4455");
     QTest::newRow("part of a CPF keeps the prompt") << QStringLiteral("Msk_CpfRep") << QStringLiteral("123")
                                                     << QStringLiteral("123.___.___-__");
+    QTest::newRow("mobile of nine digits") << QStringLiteral("Msk_TelFrn") << QStringLiteral("61999884455")
+                                           << QStringLiteral("(61) 99988-4455");
+    QTest::newRow("fax of nine digits") << QStringLiteral("Msk_FaxFrn") << QStringLiteral("11987654321")
+                                        << QStringLiteral("(11) 98765-4321");
+    QTest::newRow("a ninth digit taken back") << QStringLiteral("Msk_TelFrn") << QStringLiteral("61999884455\b")
+                                              << QStringLiteral("(61) 9998-8445");
+    QTest::newRow("no tenth digit after the area code") << QStringLiteral("Msk_TelFrn")
+                                                        << QStringLiteral("619998844557") << QStringLiteral("(61) 99988-4455");
 }
 
 void ProposalViewTest::typingIntoFieldsKeepsLimitsAndMasks()
@@ -226,6 +235,27 @@ void ProposalViewTest::typingIntoFieldsKeepsLimitsAndMasks()
         QCOMPARE(qobject_cast<TextField*>(control)->text(), text);
 }
 
+void ProposalViewTest::aPasteIntoAFieldKeepsWhatWindows1252Holds()
+{
+    Window w;
+    w.click("Cmd_CadDados");
+    auto* edit = w.widget<QLineEdit>(QStringLiteral("Txt_Endereco"));
+    QVERIFY(edit);
+    Window::typeInto(edit, QStringLiteral("Rua "));
+    // Typed one by one: what Windows-1252 holds goes in, the rest is refused.
+    for (const QString& typed : {QStringLiteral("\u2192"), QStringLiteral("€"), QStringLiteral("\u0141"), QStringLiteral("é")}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+        QCoreApplication::sendEvent(edit, &press);
+    }
+    QCOMPARE(w.form.Txt_Endereco.text(), QStringLiteral("Rua €é"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("\u0141\u2192 das Flores, 100 \U0001F600"));
+    QTest::keySequence(edit, QKeySequence::Paste);
+
+    QCOMPARE(w.form.Txt_Endereco.text(), QStringLiteral("Rua €é das Flores, 100 "));
+    QCOMPARE(edit->cursorPosition(), edit->text().size());
+}
+
 void ProposalViewTest::keysTypedIntoTheItemGridReachItsHandler_data()
 {
     QTest::addColumn<int>("col");
@@ -234,7 +264,8 @@ void ProposalViewTest::keysTypedIntoTheItemGridReachItsHandler_data()
 
     QTest::newRow("unit price replaces the entered cell") << int(ColUnitPrice) << QStringLiteral("12,5")
                                                           << QStringLiteral("12,5");
-    QTest::newRow("unit price swallows the point") << int(ColUnitPrice) << QStringLiteral("1.5") << QStringLiteral("15");
+    QTest::newRow("unit price takes the point as the comma") << int(ColUnitPrice) << QStringLiteral("1.5.")
+                                                             << QStringLiteral("1,5");
     QTest::newRow("brand") << int(ColBrand) << QStringLiteral("Acme é") << QStringLiteral("Acme é");
 }
 
@@ -320,6 +351,11 @@ void ProposalViewTest::everyWayOfTypingACharacterReachesTheBrand_data()
     QTest::newRow("Delete") << int(Typing::Key) << QStringLiteral("\x7f") << unchanged;
     QTest::newRow("C1 control code") << int(Typing::Key) << QStringLiteral("\u0085") << unchanged;
     QTest::newRow("tab") << int(Typing::Key) << QStringLiteral("\t") << unchanged;
+    QTest::newRow("a character Windows-1252 lacks") << int(Typing::InputMethod) << QStringLiteral("\u2192") << unchanged;
+    QTest::newRow("paste of a character Windows-1252 lacks") << int(Typing::Paste) << QStringLiteral("\u0142")
+                                                              << unchanged;
+    QTest::newRow("input method word keeps the rest") << int(Typing::InputMethod) << QStringLiteral("A\u2192B")
+                                                      << QStringLiteral("AB");
 }
 
 void ProposalViewTest::everyWayOfTypingACharacterReachesTheBrand()

@@ -173,7 +173,7 @@ void QuotationLoadingTest::cancellingKeepsTheQuotation()
     form.Cmd_LocalizarArq_Click();
 
     QCOMPARE(w.dialogs.fileDialogs.size(), 2);
-    QCOMPARE(form.Msk_DatMovimento.text(), EmptyDate);
+    QCOMPARE(form.Msk_DatMovimento.text(), QStringLiteral("15/03/2024"));
     QCOMPARE(form.Grid_DadosArq.rows(), 4);
     QCOMPARE(form.Grid_DadosArq.text(3, ColCode), QStringLiteral("3"));
     QCOMPARE(form.QuotationFileName, QStringLiteral("itens.LCT"));

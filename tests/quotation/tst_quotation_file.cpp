@@ -1,5 +1,6 @@
 // Reading .LCT quotation files whole.
 #include "quotation/QuotationFile.h"
+#include "quotation/ContentKey.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,8 @@ private slots:
     void readsFolder();
     void readsRecordsUpToTheEnd_data();
     void readsRecordsUpToTheEnd();
+    void theContentKeyIsTakenAsTheBytesStreamIn_data();
+    void theContentKeyIsTakenAsTheBytesStreamIn();
     void recordsOutsideTheFileAreBlank_data();
     void recordsOutsideTheFileAreBlank();
     void readsBinaryGarbage();
@@ -119,6 +122,40 @@ void QuotationFileTest::readsFolder()
     QString error;
     QVERIFY(!QuotationFile::read(folder, &error).has_value());
     QVERIFY2(error.contains(QStringLiteral("PASTA.LCT")), qPrintable(error));
+}
+
+void QuotationFileTest::theContentKeyIsTakenAsTheBytesStreamIn_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("empty") << 0;
+    QTest::newRow("one record") << Length;
+    QTest::newRow("one chunk of records") << 128 * Length;
+    QTest::newRow("past a chunk by half a record") << 128 * Length + Length / 2;
+    QTest::newRow("three chunks and one") << 385 * Length;
+}
+
+void QuotationFileTest::theContentKeyIsTakenAsTheBytesStreamIn()
+{
+    QFETCH(int, size);
+    QByteArray bytes = makeRecords(386).left(size);
+    const QString path = m_dir.filePath(QStringLiteral("chave.lct"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size());
+    out.close();
+
+    const auto file = QuotationFile::read(path);
+    QVERIFY(file.has_value());
+    QCOMPARE(file->bytes(), bytes);
+    QCOMPARE(file->contentKey(), ContentKeyOf(bytes));
+    QCOMPARE(QuotationFile(bytes).contentKey(), file->contentKey());
+
+    // One byte changed anywhere, or one more blank, is another quotation.
+    if (size > 0) {
+        QByteArray changed = bytes;
+        changed[size - 1] = 'x';
+        QVERIFY(ContentKeyOf(changed) != file->contentKey());
+    }
+    QVERIFY(ContentKeyOf(bytes + ' ') != file->contentKey());
 }
 
 void QuotationFileTest::readsRecordsUpToTheEnd_data()

@@ -1,13 +1,16 @@
 #include "forms/widgets/Binding.h"
 #include "quotation/TextForms.h"
+#include "quotation/Windows1252.h"
 #include <QAbstractButton>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QValidator>
+#include <algorithm>
 #include <memory>
 
 namespace zelt {
@@ -113,14 +116,24 @@ void bindOption(OptionButton& option, QRadioButton* widget, std::function<void()
 
 namespace {
 
-// A field's maximum length limits typing only: a longer text that the program put there is shown
-// whole, and the supplier may shorten it, but nothing typed makes a text longer than the limit.
-class TypingLimit : public QValidator {
+// What typing may put into a text field. A character that Windows-1252 cannot hold, which no
+// document or answer could carry, is refused: typed, the field keeps what it had; pasted with
+// other text, the rest goes in. A field's maximum length limits typing only: a longer text that
+// the program put there is shown whole, and the supplier may shorten it, but nothing typed makes
+// a text longer than the limit.
+class TypingRules : public QValidator {
 public:
-    TypingLimit(const TextField& field, QObject* parent) : QValidator(parent), m_field(field) {}
+    TypingRules(const TextField& field, QObject* parent) : QValidator(parent), m_field(field) {}
 
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& position) const override
     {
+        const QString kept = KeepWindows1252(input);
+        if (kept.size() != input.size()) {
+            position = static_cast<int>(KeepWindows1252(input.left(position)).size());
+            input = kept;
+        }
+        if (m_field.maxLength() <= 0)
+            return Acceptable;
         const qsizetype limit = std::max<qsizetype>(m_field.maxLength(), m_field.text().size());
         return input.size() <= limit ? Acceptable : Invalid;
     }
@@ -134,8 +147,7 @@ private:
 void bindText(TextField& field, QLineEdit* widget)
 {
     bindControl(field, widget);
-    if (field.maxLength() > 0)
-        widget->setValidator(new TypingLimit(field, widget));
+    widget->setValidator(new TypingRules(field, widget));
     auto follow = [&field, widget] {
         if (widget->text() != field.text()) {
             const QSignalBlocker block(widget);
@@ -181,9 +193,11 @@ namespace {
 // Keeps the cursor of a masked field where typing can go on: never past the first position that
 // still shows the prompt. Without it, a click to the right of an empty field, or a field emptied
 // by the program, leaves the cursor at the end, where every typed digit is refused.
+// A field with a longer form of its mask (a mobile's ninth digit) grows into it when a digit is
+// typed into the full shorter form, and goes back when a digit is taken away.
 class MaskedCursor : public QObject {
 public:
-    MaskedCursor(const QString& mask, QLineEdit* widget) : QObject(widget), m_mask(mask), m_widget(widget)
+    MaskedCursor(MaskedField& field, QLineEdit* widget) : QObject(widget), m_field(field), m_widget(widget)
     {
         widget->installEventFilter(this);
     }
@@ -195,27 +209,80 @@ public:
             m_widget->setCursorPosition(reach);
     }
 
+    // The field's text from what the widget shows, in the form its digits need.
+    void takeEdit()
+    {
+        const QString shown = m_widget->displayText();
+        if (m_field.mask() == m_field.shorterMask()) {
+            m_field.setText(shown);
+            return;
+        }
+        const QString digits = MaskDigits(m_field.longerMask(), shown);
+        if (digits.size() < positions(m_field.longerMask()))
+            placeDigits(digits, m_field.shorterMask(), digitsBefore(m_widget->cursorPosition()));
+        else
+            m_field.setText(shown);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_widget && event->type() == QEvent::MouseButtonRelease)
+        if (watched != m_widget)
+            return false;
+        if (event->type() == QEvent::MouseButtonRelease)
             keepInReach();
+        if (event->type() == QEvent::KeyPress)
+            return growIntoLongerForm(static_cast<const QKeyEvent&>(*event));
         return false;
     }
 
 private:
+    static qsizetype positions(const QString& mask) { return std::count_if(mask.begin(), mask.end(), IsMaskPosition); }
+
+    // A digit typed into the full shorter form: the text goes into the longer form with it.
+    bool growIntoLongerForm(const QKeyEvent& key)
+    {
+        const QString& longer = m_field.longerMask();
+        const QString& shorter = m_field.shorterMask();
+        const QString digits = MaskDigits(shorter, m_widget->displayText());
+        if (m_field.mask() != shorter || longer == shorter || m_widget->hasSelectedText()
+            || key.text().size() != 1 || !key.text().at(0).isDigit() || key.text().at(0).unicode() > '9'
+            || digits.size() < positions(shorter))
+            return false;
+        const qsizetype at = digitsBefore(m_widget->cursorPosition());
+        placeDigits(digits.left(at) + key.text() + digits.mid(at), longer, at + 1);
+        return true;
+    }
+
+    // How many digits the widget shows before a cursor position.
+    qsizetype digitsBefore(int position) const
+    {
+        return MaskDigits(m_field.mask(), m_widget->displayText().left(position)).size();
+    }
+
+    // The digits in the given form of the mask, the cursor after the count-th of them.
+    void placeDigits(const QString& digits, const QString& mask, qsizetype count)
+    {
+        m_field.setText(ApplyMask(mask, digits));
+        int position = 0;
+        for (qsizetype seen = 0; position < mask.size() && seen < count; ++position)
+            seen += IsMaskPosition(mask[position]) ? 1 : 0;
+        m_widget->setCursorPosition(position);
+    }
+
     // The first digit position still showing the prompt; the end when every one is filled.
     int firstUnfilled() const
     {
+        const QString& mask = m_field.mask();
         const QString text = m_widget->displayText();
-        for (qsizetype i = 0; i < m_mask.size() && i < text.size(); ++i) {
-            if (IsMaskPosition(m_mask[i]) && text[i] == QLatin1Char('_'))
+        for (qsizetype i = 0; i < mask.size() && i < text.size(); ++i) {
+            if (IsMaskPosition(mask[i]) && text[i] == QLatin1Char('_'))
                 return static_cast<int>(i);
         }
         return static_cast<int>(text.size());
     }
 
-    QString m_mask;
+    MaskedField& m_field;
     QLineEdit* m_widget;
 };
 
@@ -224,22 +291,24 @@ private:
 void bindMasked(MaskedField& field, QLineEdit* widget)
 {
     bindControl(field, widget);
-    widget->setInputMask(qtInputMask(field.mask()));
     // Wide enough for the whole mask in the field's font, whatever room the layout offers.
-    QString widest = field.mask();
+    QString widest = field.longerMask();
     widest.replace(QLatin1Char('#'), QLatin1Char('0')).replace(QLatin1Char('A'), QLatin1Char('M'));
     widget->setMinimumWidth(widget->fontMetrics().horizontalAdvance(widest + QLatin1String("00")) + 8);
-    auto* cursor = new MaskedCursor(field.mask(), widget);
+    auto* cursor = new MaskedCursor(field, widget);
     auto follow = [&field, widget, cursor] {
-        if (widget->displayText() != field.text()) {
+        const QString inputMask = qtInputMask(field.mask());
+        if (widget->inputMask() != inputMask || widget->displayText() != field.text()) {
             const QSignalBlocker block(widget);
+            if (widget->inputMask() != inputMask)
+                widget->setInputMask(inputMask);
             widget->setText(field.text());
             cursor->keepInReach();
         }
     };
     follow();
     QObject::connect(&field, &Control::changed, widget, follow);
-    QObject::connect(widget, &QLineEdit::textEdited, widget, [&field, widget] { field.setText(widget->displayText()); });
+    QObject::connect(widget, &QLineEdit::textEdited, widget, [cursor] { cursor->takeEdit(); });
 }
 
 } // namespace zelt

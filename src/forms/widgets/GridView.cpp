@@ -121,7 +121,7 @@ QList<int> GridView::textAscii(const QString& text)
 {
     QList<int> codes;
     for (QChar c : text) {
-        if (c.category() == QChar::Other_Control || c.isSurrogate())
+        if (c.category() == QChar::Other_Control || !InWindows1252(c))
             continue;
         codes << static_cast<unsigned char>(toWindows1252(QString(c)).at(0));
     }

@@ -29,7 +29,7 @@ QLineEdit* fieldFor(Control& control, QWidget* parent)
     auto* edit = new QLineEdit(parent);
     if (auto* masked = qobject_cast<MaskedField*>(&control)) {
         bindMasked(*masked, edit);
-        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(masked->mask().size() + 2, QLatin1Char('0'))) + 8);
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(masked->longerMask().size() + 2, QLatin1Char('0'))) + 8);
     } else if (auto* text = qobject_cast<TextField*>(&control)) {
         bindText(*text, edit);
     }
