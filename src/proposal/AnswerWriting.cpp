@@ -1,11 +1,9 @@
 // Writing the answer file from the item grid or from the grid that holds every item of a
 // quotation by lots, after the supplier's document and the rows have passed their checks.
-#include "output/AnswerDocument.h"
 #include "output/AnswerFile.h"
 #include "forms/WindowTexts.h"
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "proposal/ItemGridRows.h"
-#include "quotation/Amount.h"
 
 namespace zelt {
 
@@ -43,41 +41,18 @@ void frm_Recebimento_Proposta::WriteLotAnswer()
     writeAnswer(Gasparzinho, AnswerLayout::Lots);
 }
 
-bool frm_Recebimento_Proposta::HasValuedLot() const
-{
-    for (int row = 1; row < Grid_Atualizacao.rows(); ++row) {
-        const auto value = Amount::fromRegional(Grid_Atualizacao.text(row, 1));
-        if (value && !value->isZero())
-            return true;
-    }
-    return false;
-}
+bool frm_Recebimento_Proposta::HasValuedLot() const { return m_sheet.hasValuedLot(); }
 
 // The document of the selected kind of person: refused, with the focus on its field, when the
 // field is empty or the document cannot go into an answer.
 bool frm_Recebimento_Proposta::checkSupplierDocument()
 {
-    const bool legalEntity = Opt_Cnpj.value();
-    MaskedField& field = legalEntity ? Msk_CnpjFrn : Msk_CpfFrn;
-    QString refusal;
-    if (field.isEmpty())
-        refusal = MissingDocumentMessage(legalEntity);
-    else if (!IsAnswerDocument(legalEntity, field.digits()))
-        refusal = InvalidDocumentMessage(legalEntity);
+    const QString refusal = m_panel.documentRefusal();
     if (refusal.isEmpty())
         return true;
     m_dialogs.message(MessageIcon::Information, AttentionTitle, refusal);
-    field.setFocus();
+    m_panel.documentField().setFocus();
     return false;
-}
-
-// The supplier as the hidden frame shows it: the selected kind of person and its field.
-SupplierIdentity frm_Recebimento_Proposta::supplierOnForm() const
-{
-    SupplierIdentity supplier = m_identity;
-    supplier.SupplierKind = Opt_Cnpj.value() ? QStringLiteral("1") : QStringLiteral("2");
-    supplier.SupplierDocument = Opt_Cnpj.value() ? Msk_CnpjFrn.text() : Msk_CpfFrn.text();
-    return supplier;
 }
 
 // Writes the answer from source; on success the grid shows the unit prices written before it is
@@ -85,14 +60,13 @@ SupplierIdentity frm_Recebimento_Proposta::supplierOnForm() const
 // the form as it was.
 void frm_Recebimento_Proposta::writeAnswer(Grid& source, AnswerLayout layout)
 {
-    AnswerDirectory = Dir1.path();
-    const AnswerReport report = WriteAnswer(
-        {layout, ItemRowsOf(source), supplierOnForm(), AnswerDirectory, Txt_PrsLct.text(), RecordBuffer});
+    const AnswerReport report = WriteAnswer({layout, ItemRowsOf(source), m_panel.identityOn(m_identity),
+                                             m_folder.takeChosenFolder(), Txt_PrsLct.text(), RecordBuffer});
     if (!report.written) {
         m_dialogs.message(MessageIcon::Error, CheckTitle, report.message);
         return;
     }
-    endDraft(); // answered: nothing typed is left to keep
+    m_sheet.answered(); // nothing typed is left to keep
     {
         const Grid::Batch batch(source);
         for (int row = 1; row < source.rows(); ++row)

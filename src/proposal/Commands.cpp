@@ -10,13 +10,13 @@ namespace zelt {
 void frm_Recebimento_Proposta::Salvar()
 {
     RecalcRows();
-    if (Label29.visible() && refuseZeroPrice(false))
+    if (m_mode.lotOpen() && refuseZeroPrice(false))
         return;
     if (!takeProposalValidity())
         return;
-    if (CurrentLot == 0)
+    if (!m_mode.lotRemembered())
         WriteItemAnswer();
-    else if (!Frame6.visible())
+    else if (!m_mode.itemPanelShown())
         WriteLotAnswer();
     else
         Cmd_Voltar_Click(); // the items of a lot are open: the lot is confirmed, nothing written

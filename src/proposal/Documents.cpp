@@ -5,6 +5,8 @@
 #include "proposal/ItemGridRows.h"
 
 #include "output/DocumentFile.h"
+#include "output/DocumentLayout.h"
+#include "output/ProposalDocument.h"
 
 #include <QDir>
 
@@ -84,8 +86,8 @@ ProposalInputs frm_Recebimento_Proposta::proposalInputs(const QString& processNu
             processNumber,
             ProposalValidity,
             m_identity.SupplierName,
-            SupplierDocumentText(Msk_CpfFrn.text(), Msk_CnpjFrn.text()),
-            supplierParticulars(),
+            m_panel.documentText(),
+            m_panel.particulars(),
             RecordBuffer.field(Field::Notes)};
 }
 

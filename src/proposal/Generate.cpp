@@ -28,12 +28,12 @@ QList<Document> documentsFor(int n, bool byLots)
 
 void frm_Recebimento_Proposta::Cmd_GerarArq_Click()
 {
-    if (Label29.visible() && Grid_DadosArq.dataRows() > 0 && refuseZeroPrice(true))
+    if (m_mode.lotOpen() && Grid_DadosArq.dataRows() > 0 && refuseZeroPrice(true))
         return;
     // The answer of a quotation by lots holds every lot, never the open one alone.
     if (!returnFromOpenLot())
         return;
-    const bool byLots = Frm_lote.visible();
+    const bool byLots = m_mode.lotListShown();
     Grid& source = byLots ? Gasparzinho : Grid_DadosArq;
     if (!takeProposalValidity())
         return;

@@ -1,11 +1,8 @@
-// Typing unit prices and brands into the item grid, settling rows and the proposal total, and
-// the full-description panel.
+// Typing unit prices and brands into the item grid, the moves that settle rows (the item sheet
+// settles them and counts the proposal total), and the full-description panel.
 #include "forms/WindowTexts.h"
 #include "proposal/frm_Recebimento_Proposta.h"
-#include "quotation/Amount.h"
 #include "quotation/Numbers.h"
-#include "quotation/RowTotal.h"
-#include "quotation/TextForms.h"
 #include "quotation/Windows1252.h"
 
 namespace zelt {
@@ -116,79 +113,15 @@ void frm_Recebimento_Proposta::Grid_DadosArq_RowColChange() { FreshCell = true; 
 
 void frm_Recebimento_Proposta::Grid_Atualizacao_RowColChange() { FreshCell = true; }
 
-void frm_Recebimento_Proposta::Grid_DadosArq_SelChange()
-{
-    Grid& grid = Grid_DadosArq;
-    const int row = grid.row();
-    if (row != 0) {
-        if (grid.col() == ColUnitPrice && Linha_Grid1 != 0)
-            settleNeighbourOf(row);
-        else if (grid.col() != ColUnitPrice)
-            settleAndKeep(row);
-    }
-    RecalcTotals();
-    keepOpenLotDraft();
-}
-
-// After a move within the unit-price column: the row next to the new current one, on the side
-// the supplier came from, is settled.
-void frm_Recebimento_Proposta::settleNeighbourOf(int row)
-{
-    Grid& grid = Grid_DadosArq;
-    if (Linha_Grid1 < row) {
-        settleAndKeep(row - 1);
-    } else if (row < Linha_Grid1) {
-        const bool lastRow = row == grid.rows() - 1;
-        const int settled = lastRow ? row : row + 1;
-        settleAndKeep(settled);
-        grid.setRow(std::max(settled - 1, 1));
-    }
-}
-
-void frm_Recebimento_Proposta::settleRow(int row, bool blanksAreEmpty)
-{
-    normaliseUnitPrice(row, blanksAreEmpty);
-    recomputeRowTotal(row);
-}
-
-// A row settled by a move goes into the draft at once.
-void frm_Recebimento_Proposta::settleAndKeep(int row)
-{
-    settleRow(row, false);
-    keepRowDraft(row);
-}
-
-void frm_Recebimento_Proposta::normaliseUnitPrice(int row, bool blanksAreEmpty)
-{
-    Grid& grid = Grid_DadosArq;
-    const QString text = grid.text(row, ColUnitPrice);
-    if (text.isEmpty() || (blanksAreEmpty && TrimBlanks(text).isEmpty())) {
-        grid.setText(row, ColUnitPrice, FormatAmount(Amount(), CellPattern));
-        return;
-    }
-    if (const auto price = FormatRegional(text, CellPattern))
-        grid.setText(row, ColUnitPrice, *price);
-}
-
-void frm_Recebimento_Proposta::recomputeRowTotal(int row)
-{
-    Grid& grid = Grid_DadosArq;
-    grid.setText(row, ColTotal, RowTotal(grid.text(row, ColQuantity), grid.text(row, ColUnitPrice)));
-}
+// The item sheet settles the row left and counts the totals.
+void frm_Recebimento_Proposta::Grid_DadosArq_SelChange() { m_sheet.settleAfterMove(Linha_Grid1); }
 
 void frm_Recebimento_Proposta::Grid_DadosArq_LostFocus() { RecalcRows(); }
 
 void frm_Recebimento_Proposta::RecalcRows()
 {
-    Grid& grid = Grid_DadosArq;
-    if (grid.dataRows() < 1)
-        return;
-    for (int row = 1; row < grid.rows(); ++row)
-        settleRow(row, true);
-    RecalcTotals();
-    keepItemRowsDraft();
-    keepOpenLotDraft();
-    grid.setCurrent(grid.rows() - 1, ColUnitPrice);
+    if (m_sheet.settleAll())
+        Grid_DadosArq.setCurrent(Grid_DadosArq.rows() - 1, ColUnitPrice);
 }
 
 void frm_Recebimento_Proposta::Grid_DadosArq_DblClick()
@@ -208,7 +141,7 @@ void frm_Recebimento_Proposta::Grid_DadosArq_DblClick()
 void frm_Recebimento_Proposta::Command1_Click()
 {
     FrameDescricao.hide();
-    if (CurrentLot > 0) {
+    if (m_mode.lotRemembered()) {
         Frame8.show();
         Frame10.show();
     }

@@ -2,9 +2,6 @@
 // chooser, its menu and its close.
 #include "forms/WindowTexts.h"
 #include "proposal/frm_Recebimento_Proposta.h"
-#include "quotation/Numbers.h"
-#include <QDir>
-#include <QFileInfo>
 
 namespace zelt {
 
@@ -66,12 +63,10 @@ void frm_Recebimento_Proposta::Form_Load()
     FormataGrid();
     Label_Total.setCaption(QString());
 
-    showSupplierDocument();
+    m_panel.showIdentity(m_identity);
     Label_RazaoSocial.setCaption(m_identity.SupplierName);
     CriaPatas();
-    Drive1.setDrives(m_platform.drives());
-    Drive1.setDrive(driveOf(m_platform.applicationFolder()));
-    Dir1.setPath(QFileInfo(AnswerDirectory).isDir() ? AnswerDirectory : m_platform.applicationFolder());
+    m_folder.show(m_platform.drives(), m_platform.applicationFolder());
     Frame10.hide();
     Label31.hide();
 }
@@ -92,33 +87,6 @@ void frm_Recebimento_Proposta::sizeToMainWindow()
     }
 }
 
-void frm_Recebimento_Proposta::showSupplierDocument()
-{
-    const bool naturalPerson = LeadingNumber(m_identity.SupplierKind) == 2;
-    if (!naturalPerson) {
-        Opt_Cnpj.setValue(true);
-        Opt_Cpf.setValue(false);
-        Opt_Cnpj_Click();
-        Msk_CnpjFrn.setText(m_identity.SupplierDocument);
-    } else {
-        Opt_Cpf.setValue(true);
-        Opt_Cnpj.setValue(false);
-        Opt_Cpf_Click();
-        Msk_CpfFrn.setText(m_identity.SupplierDocument);
-    }
-    Frame3.setEnabled(false);
-}
-
-QString frm_Recebimento_Proposta::driveOf(const QString& folder) const
-{
-    QString best;
-    for (const QString& drive : Drive1.drives()) {
-        if (folder.startsWith(drive) && drive.size() > best.size())
-            best = drive;
-    }
-    return best;
-}
-
 void frm_Recebimento_Proposta::Form_Unload()
 {
     m_platform.helpQuit();
@@ -129,7 +97,7 @@ void frm_Recebimento_Proposta::Form_Unload()
 
 void frm_Recebimento_Proposta::Form_KeyPress(int& keyAscii)
 {
-    if (keyAscii == 27 && Frame_Dados.visible())
+    if (keyAscii == 27 && m_panel.isOpen())
         Command2_Click();
 }
 
@@ -139,28 +107,12 @@ void frm_Recebimento_Proposta::FormataGrid()
     layOutItemGrid(Gasparzinho, true);
 }
 
-void frm_Recebimento_Proposta::CriaPatas()
-{
-    const QDir application(m_platform.applicationFolder());
-    const QString folder = application.filePath(QStringLiteral("Arquivos"));
-    if (!QFileInfo(folder).isFile())
-        application.mkdir(QStringLiteral("Arquivos")); // already there, or not possible: no message
-    AnswerDirectory = folder;
-}
+void frm_Recebimento_Proposta::CriaPatas() { m_folder.makeAnswerFolder(m_platform.applicationFolder()); }
 
 void frm_Recebimento_Proposta::Drive1_Change()
 {
-    QString folder;
-    switch (m_platform.driveFolder(Drive1.drive(), &folder)) {
-    case Platform::DriveState::Ready:
-        Dir1.setPath(folder);
-        break;
-    case Platform::DriveState::Unavailable:
+    if (m_folder.chooseDrive(m_platform) == Platform::DriveState::Unavailable)
         m_dialogs.message(MessageIcon::Information, AttentionTitle, QStringLiteral("Partição inválida."));
-        break;
-    case Platform::DriveState::Failed:
-        break;
-    }
 }
 
 void frm_Recebimento_Proposta::Cmd_FecharDiretorio_Click() { Frame_Diretorio.hide(); }

@@ -1,36 +1,42 @@
 #pragma once
-// The proposal form: the window in which a quotation is opened, priced and answered. It owns
-// everything about one quotation while it stays loaded: the open file's name, the record
-// buffer, and the three grids that are also the proposal's data store.
-#include "drafts/DraftKeeper.h"
+// The proposal form: the window in which a quotation is opened, priced and answered. It is made
+// of parts, each owning its controls and state: the item sheet (the grids, the record buffer, the
+// open file, the rules of loading, lots, settling and totals), the supplier panel, the answer
+// folder, and the draft that follows them by their signals. The form holds the other controls,
+// names the parts' controls as its own, keeps the handlers and commands as short delegations and
+// turns the parts' outcomes into messages.
 #include "forms/ChildCommands.h"
 #include "forms/Control.h"
 #include "forms/Dialogs.h"
-#include "forms/Grid.h"
-#include "forms/ListControls.h"
 #include "forms/Platform.h"
-#include "output/AnswerRecord.h"
-#include "output/DocumentLayout.h"
-#include "proposal/ItemColumns.h"
-#include "output/ProposalDocument.h"
-#include "quotation/SupplierIdentity.h"
-#include "quotation/SupplierParticulars.h"
-#include "proposal/LotItemIndex.h"
+#include "proposal/AnswerFolder.h"
+#include "proposal/ItemSheet.h"
 #include "proposal/ProposalHost.h"
+#include "proposal/ProposalMode.h"
 #include "proposal/ProposalSession.h"
-#include "quotation/ColumnSum.h"
-#include "quotation/QuotationRecord.h"
+#include "proposal/SupplierPanel.h"
 #include <QDate>
 #include <QList>
 #include <QObject>
-#include <cstdint>
+#include <memory>
 
 namespace zelt {
 
+class DraftKeeper;
+class DraftStore;
+class ProposalDraft;
 class QuotationFile;
+struct ProposalInputs;
+enum class AnswerLayout;
+enum class DocumentKind;
 
 class frm_Recebimento_Proposta : public QObject, public ChildCommands {
     Q_OBJECT
+    // The parts come first: the controls and the state they own are named below as the form's.
+    ItemSheet m_sheet;
+    SupplierPanel m_panel;
+    AnswerFolder m_folder;
+
 public:
     // The window's design size and that of its item panel, in twips.
     static constexpr int DesignWidth = 14925;
@@ -56,21 +62,21 @@ public:
     Label Label28;
     Label Label29;
     Label Label8;
-    Frame Frame3;
-    OptionButton Opt_Cnpj;
-    MaskedField Msk_CnpjFrn;
-    OptionButton Opt_Cpf;
-    MaskedField Msk_CpfFrn;
+    Frame& Frame3;
+    OptionButton& Opt_Cnpj;
+    MaskedField& Msk_CnpjFrn;
+    OptionButton& Opt_Cpf;
+    MaskedField& Msk_CpfFrn;
     Frame Frame1;
     Button Cmd_LocalizarArq;
     Button Cmd_GerarArq;
     ComboBox Cmb_lote;
 
     // ---- Where the answer goes
-    Frame Frame_Diretorio;
-    DriveList Drive1;
-    DirectoryList Dir1;
-    Button Cmd_FecharDiretorio;
+    Frame& Frame_Diretorio;
+    DriveList& Drive1;
+    DirectoryList& Dir1;
+    Button& Cmd_FecharDiretorio;
 
     // ---- Client name and personal data button
     Frame Frame_Nome;
@@ -80,18 +86,18 @@ public:
 
     // ---- Items
     Frame Frame6;
-    Grid Grid_DadosArq;
+    Grid& Grid_DadosArq;
     Label Label3;
     Label Label_Total;
 
     // ---- Lots
     Frame Frm_lote;
-    Grid Grid_Atualizacao;
+    Grid& Grid_Atualizacao;
     Label Label30;
     Frame Frame8;
     Button Cmd_Voltar;
     Frame Frame9;
-    Grid Gasparzinho;
+    Grid& Gasparzinho;
     Label Label32;
     Label Label_Total_Gasparzinho;
 
@@ -105,43 +111,49 @@ public:
     Label Label31;
 
     // ---- Supplier details panel
-    Frame Frame_Dados;
-    TextField Txt_IncEstadual;
-    TextField Txt_Endereco;
-    TextField Txt_CidFrn;
-    TextField Txt_Estado;
-    MaskedField Msk_TelFrn;
-    MaskedField Msk_FaxFrn;
-    TextField Txt_Email;
-    TextField Txt_Banco;
-    TextField Txt_Agencia;
-    TextField Txt_Conta;
-    TextField Txt_NomRep;
-    TextField Txt_RgRep;
-    TextField Txt_OrgaoExp;
-    TextField Txt_EstadoCivil;
-    TextField Txt_Nacionalidade;
-    MaskedField Msk_CpfRep;
-    TextField Txt_EmailRep;
-    Button Command2;
+    Frame& Frame_Dados;
+    TextField& Txt_IncEstadual;
+    TextField& Txt_Endereco;
+    TextField& Txt_CidFrn;
+    TextField& Txt_Estado;
+    MaskedField& Msk_TelFrn;
+    MaskedField& Msk_FaxFrn;
+    TextField& Txt_Email;
+    TextField& Txt_Banco;
+    TextField& Txt_Agencia;
+    TextField& Txt_Conta;
+    TextField& Txt_NomRep;
+    TextField& Txt_RgRep;
+    TextField& Txt_OrgaoExp;
+    TextField& Txt_EstadoCivil;
+    TextField& Txt_Nacionalidade;
+    MaskedField& Msk_CpfRep;
+    TextField& Txt_EmailRep;
+    Button& Command2;
 
     // ---- Menu "&Arquivos": items 1, 2, 3, 5, 6 and 7 (there is no item 4)
     MenuItem mnu_Arquivo;
     MenuItem* Arquivo(int index);
     QList<MenuItem*> ArquivoItems();
 
-    // ---- Form state shared by the handlers
-    QString QuotationFileName; // the chosen file's name, without its folder
-    QString QuotationPath;     // the chosen file's full path
-    int RecordCount = 0;
-    QuotationRecord RecordBuffer;
-    QString AnswerDirectory;
+    // ---- Form state shared by the handlers (the item sheet's and the answer folder's)
+    QString& QuotationFileName; // the chosen file's name, without its folder
+    QString& QuotationPath;     // the chosen file's full path
+    int& RecordCount;
+    QuotationRecord& RecordBuffer;
+    QString& AnswerDirectory;
     // Kept in the session, so that they outlive the window (wider than the 16 bits of old, as
     // quotations grew past 32767 items).
     int& CurrentLot;
     QDate& ProposalValidity;
     int& Linha_Grid1;
     bool& FreshCell;
+
+    // ---- The parts
+    ItemSheet& sheet() { return m_sheet; }
+    SupplierPanel& supplierPanel() { return m_panel; }
+    AnswerFolder& answerFolder() { return m_folder; }
+    const ProposalMode& mode() const { return m_mode; }
 
     // ---- Load, layout, working folder
     void Form_Load();
@@ -213,11 +225,11 @@ public:
     void ImprimirLoteParcial4(Grid& grid, const QString& processNumber, const QString& clientName);
 
     // The supplier details fields in the order of the panel's rows, and what they hold.
-    QList<Control*> supplierDetailFields();
-    SupplierParticulars supplierParticulars() const;
+    QList<Control*> supplierDetailFields() { return m_panel.fields(); }
+    SupplierParticulars supplierParticulars() const { return m_panel.particulars(); }
 
     // The draft of the open quotation: what the supplier typed, kept as it settles.
-    const DraftKeeper& drafts() const { return m_drafts; }
+    const DraftKeeper& drafts() const;
 
 signals:
     // The window asks to be closed ("Sai&r").
@@ -225,67 +237,33 @@ signals:
 
 private:
     void sizeToMainWindow();
-    void showSupplierDocument();
-    QString driveOf(const QString& folder) const;
+    void showTotals();
     void loadFrom(const QuotationFile& file);
     void loadItemQuotation(const QuotationFile& file);
     void loadLotQuotation(const QuotationFile& file);
     bool detectLots(const QuotationFile& file);
-    bool readItems(const QuotationFile& file, Grid& grid, bool byLots);
-    void fillItemRow(Grid& grid, int n, bool byLots);
-    void fillDescriptiveCells(Grid& grid, int row);
+    void showRead(const QuotationFile& file, const ItemsRead& read);
     void showVersionFailure();
-    void showHeaderFrom(const QuotationRecord& record);
+    void showHeaderFrom(const QString& identification);
     void showClientFrom(const QuotationFile& file, int lastFilled, int lastIdentified);
-    void sumLotValues();
-    void countItemRow(int row);
-    void settleRow(int row, bool blanksAreEmpty);
-    void settleNeighbourOf(int row);
     bool editCurrentCell(int keyAscii);
-    void normaliseUnitPrice(int row, bool blanksAreEmpty);
-    void recomputeRowTotal(int row);
     void typeUnitPrice(int& keyAscii);
     void takePointAsComma(int& keyAscii) const;
     void typeBrand(int& keyAscii);
     void refuseBySize(int& keyAscii);
     bool checkSupplierDocument();
-    SupplierIdentity supplierOnForm() const;
     void writeAnswer(Grid& source, AnswerLayout layout);
-    void readLotItems(const QuotationFile& file);
-    void fillLotItemRow(int row, int n);
-    int allItemsRowOf(int itemRow);
-    int lotGridRowOf(int lot) const;
     void closeLotView();
-    bool lotHasStoredValue() const;
     bool returnFromOpenLot();
     bool refuseZeroPrice(bool walk);
     bool takeProposalValidity();
     void writeProposalDocument(DocumentKind kind, Grid& grid, const QString& processNumber,
                                const QString& clientName);
     ProposalInputs proposalInputs(const QString& processNumber, const QString& clientName) const;
-    void settleAndKeep(int row);
-    bool byLots() const { return Gasparzinho.dataRows() > 0; }
-    void followDraft();
-    bool draftDiffers(const Draft& draft) const;
-    bool offerDraft(const Draft& draft);
-    void restoreDraft(const Draft& draft);
-    void restoreDraftDetails(const DraftDetails& details);
-    DraftRow draftRowOf(const Grid& grid, int row, int draftRow) const;
-    QList<DraftRow> draftRowsOf(const Grid& grid) const;
-    QMap<int, QString> lotValuesOnForm() const;
-    void keepRowDraft(int row);
-    void keepItemRowsDraft();
-    void keepOpenLotDraft();
-    void keepLotDraft(int lot);
-    void keepDetailsDraft();
-    void endDraft();
-    void noteDraftWrite(bool written);
 
     ProposalHost& m_host;
     Dialogs& m_dialogs;
     Platform& m_platform;
-    DraftKeeper m_drafts;
-    bool& m_draftFailureShown; // kept in the session: the store's failure is told once a run
     const SupplierIdentity& m_identity;
     MenuItem m_arquivo1;
     MenuItem m_arquivo2;
@@ -293,9 +271,8 @@ private:
     MenuItem m_arquivo5;
     MenuItem m_arquivo6;
     MenuItem m_arquivo7;
-    ColumnSum m_itemTotals; // the row totals of the item grid, as RecalcTotals last counted them
-    LotItemIndex m_lotItems; // the all-items rows by lot and record number, built by each load
-    QString m_contentKey; // the open quotation file's content, as its load read it
+    ProposalMode m_mode;
+    std::unique_ptr<ProposalDraft> m_draft;
 };
 
 } // namespace zelt
