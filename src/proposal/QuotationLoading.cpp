@@ -66,20 +66,30 @@ void frm_Recebimento_Proposta::Cmd_LocalizarArq_Click()
     const auto chosen = m_dialogs.openFile(QStringLiteral("Procurar Arquivos"), AnswerDirectory,
                                            {{QStringLiteral("Arqs. Textos(*.LCT)"), QStringLiteral("*.LCT")},
                                             {QStringLiteral("Todos Arqs. (*.*)"), QStringLiteral("*.*")}});
+    if (chosen)
+        openQuotationFile(*chosen);
+    else
+        Msk_DatMovimento.clear();
+}
+
+void frm_Recebimento_Proposta::openQuotationFile(const QString& path)
+{
+    for (Control* lotLabel : std::initializer_list<Control*>{&Label28, &Label29, &Label8, &Cmb_lote})
+        lotLabel->hide();
     Msk_DatMovimento.clear();
-    if (!chosen || chosen->isEmpty())
+    if (path.isEmpty())
         return;
-    const QString name = QFileInfo(*chosen).fileName();
+    const QString name = QFileInfo(path).fileName();
     if (name.isEmpty())
         return;
     QString error;
-    const auto file = QuotationFile::read(*chosen, &error);
+    const auto file = QuotationFile::read(path, &error);
     if (!file) {
         m_dialogs.message(MessageIcon::Information, AttentionTitle, error);
         return;
     }
     QuotationFileName = name;
-    QuotationPath = *chosen;
+    QuotationPath = path;
     loadFrom(*file);
 }
 
