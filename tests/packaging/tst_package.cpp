@@ -53,6 +53,8 @@ class PackageTest : public QObject {
 private slots:
     void initTestCase()
     {
+        if (ZELT_SANITIZED)
+            QSKIP("Um programa montado com os sanitizadores não é o que se empacota.");
         for (const char* tool : {"cpack", "dpkg-deb", "dpkg", "dpkg-shlibdeps"}) {
             if (!installed(tool))
                 QSKIP(qPrintable(QStringLiteral("%1 não está instalado: o pacote não foi montado.").arg(QLatin1String(tool))));
