@@ -9,6 +9,12 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_
 execute_process(COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/data/changelog
   OUTPUT_FILE ${ZELT_CHANGELOG} COMMAND_ERROR_IS_FATAL ANY)
 install(FILES data/copyright ${ZELT_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zelt)
+# The manual page, compressed the same way.
+set(ZELT_MANUAL ${CMAKE_BINARY_DIR}/zelt.1.gz)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/zelt.1)
+execute_process(COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/data/zelt.1
+  OUTPUT_FILE ${ZELT_MANUAL} COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${ZELT_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # Packaging installs what is built and builds nothing (not the tests or the benchmarks).
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)

@@ -77,8 +77,13 @@ SingleInstance::Start SingleInstance::start(const QString& file)
     if (m_name.isEmpty())
         return Start::Alone;
     for (int attempt = 1;; ++attempt) {
-        if (!file.isEmpty() && send(file))
-            return Start::HandedOver;
+        if (!file.isEmpty()) {
+            const Sent sent = send(file);
+            if (sent == Sent::Taken)
+                return Start::HandedOver;
+            if (sent == Sent::NotTaken)
+                return Start::Alone; // a program listens but did not take it: this one opens it
+        }
         if (m_lock.tryLock(0))
             return listen() ? Start::Listening : Start::Alone;
         if (file.isEmpty() || attempt == Attempts)
@@ -87,21 +92,23 @@ SingleInstance::Start SingleInstance::start(const QString& file)
     }
 }
 
-bool SingleInstance::send(const QString& file) const
+SingleInstance::Sent SingleInstance::send(const QString& file) const
 {
     QLocalSocket socket;
     socket.connectToServer(m_name);
-    if (!socket.waitForConnected(ConnectMilliseconds) || !peerIsThisUser(socket.socketDescriptor()))
-        return false;
+    if (!socket.waitForConnected(ConnectMilliseconds))
+        return Sent::NoListener;
+    if (!peerIsThisUser(socket.socketDescriptor()))
+        return Sent::NotTaken;
     socket.write(message(file));
     if (!socket.waitForBytesWritten(ConnectMilliseconds))
-        return false;
+        return Sent::NotTaken;
     while (socket.bytesAvailable() < 1) {
         if (!socket.waitForReadyRead(AnswerMilliseconds))
-            return false;
+            return Sent::NotTaken;
     }
     char answer = Refused;
-    return socket.getChar(&answer) && answer == Taken;
+    return socket.getChar(&answer) && answer == Taken ? Sent::Taken : Sent::NotTaken;
 }
 
 bool SingleInstance::listen()

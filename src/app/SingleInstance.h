@@ -38,7 +38,8 @@ signals:
     void fileReceived(const QString& path);
 
 private:
-    bool send(const QString& file) const;
+    enum class Sent { Taken, NotTaken, NoListener };
+    Sent send(const QString& file) const;
     bool listen();
     void accept();
     void read(QLocalSocket* socket);

@@ -139,6 +139,19 @@ private slots:
         QCOMPARE(received.size(), 0);
     }
 
+    // A running program that serves nothing (busy, or hung) gets the time to answer once; then
+    // the later start runs on its own with its file.
+    void aLaterStartDoesNotWaitForeverOnABusyProgram()
+    {
+        const QString name = freshName();
+        SingleInstance busy(name);
+        QCOMPARE(busy.start(QString()), SingleInstance::Start::Listening);
+        QElapsedTimer took;
+        took.start();
+        QCOMPARE(SingleInstance(name).start(QStringLiteral("/c/A.LCT")), SingleInstance::Start::Alone);
+        QVERIFY2(took.elapsed() < 15000, qPrintable(QString::number(took.elapsed())));
+    }
+
     void theFirstStartListensWithItsOwnFile()
     {
         const QString name = freshName();

@@ -2,6 +2,7 @@
 // update-mime-database, then asked by file name the way a file manager asks.
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
@@ -28,14 +29,14 @@ private slots:
         QVERIFY(QDir().mkpath(packages));
         QVERIFY(QFile::copy(QStringLiteral(ZELT_SOURCE_DIR "/data/zelt-cotacao.xml"),
                             packages + QStringLiteral("/zelt-cotacao.xml")));
+        // The desktop's own types beside ours, as on an installed system.
+        qputenv("XDG_DATA_DIRS", dataFolder.path().toUtf8() + ":/usr/local/share:/usr/share");
+        qputenv("XDG_DATA_HOME", dataFolder.filePath(QStringLiteral("home")).toUtf8());
         QProcess update;
         update.start(QStringLiteral("update-mime-database"), {dataFolder.filePath(QStringLiteral("mime"))});
         QVERIFY(update.waitForFinished(60000));
         QCOMPARE(update.exitCode(), 0);
         QVERIFY2(update.readAllStandardError().isEmpty(), "update-mime-database complained about the type");
-        // The desktop's own types beside ours, as on an installed system.
-        qputenv("XDG_DATA_DIRS", dataFolder.path().toUtf8() + ":/usr/local/share:/usr/share");
-        qputenv("XDG_DATA_HOME", dataFolder.filePath(QStringLiteral("home")).toUtf8());
     }
 
     void typeByName_data()
@@ -57,14 +58,24 @@ private slots:
         QCOMPARE(type.name() == QuotationType, quotation);
     }
 
+    void theTypeIsDescribedInPortugueseAndEnglish_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("comment");
+        QTest::newRow("Brazilian Portuguese") << "pt_BR" << "Arquivo de cotação de preço";
+        QTest::newRow("English") << "en_US" << "Price quotation file";
+    }
     void theTypeIsDescribedInPortugueseAndEnglish()
     {
+        QFETCH(QString, locale);
+        QFETCH(QString, comment);
+        QLocale::setDefault(QLocale(locale));
         const QMimeType type = QMimeDatabase().mimeTypeForName(QuotationType);
         QVERIFY(type.isValid());
+        QCOMPARE(type.comment(), comment);
         QCOMPARE(type.iconName(), QStringLiteral("zelt"));
         QVERIFY(type.globPatterns().contains(QStringLiteral("*.lct")));
         QVERIFY(type.globPatterns().contains(QStringLiteral("*.LCT")));
-        QVERIFY(!type.comment().isEmpty());
     }
 };
 

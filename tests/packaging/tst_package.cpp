@@ -123,6 +123,7 @@ private slots:
         QTest::newRow("file type") << "usr/share/mime/packages/zelt-cotacao.xml" << "data/zelt-cotacao.xml";
         QTest::newRow("copyright") << "usr/share/doc/zelt/copyright" << "data/copyright";
         QTest::newRow("changelog") << "usr/share/doc/zelt/changelog.gz" << QString();
+        QTest::newRow("manual page") << "usr/share/man/man1/zelt.1.gz" << QString();
     }
     void unpackedFiles()
     {
