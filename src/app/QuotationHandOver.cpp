@@ -1,6 +1,7 @@
 #include "app/QuotationHandOver.h"
 #include "app/MDIPrincipal.h"
 #include <QThread>
+#include <utility>
 
 namespace zelt {
 

@@ -24,6 +24,7 @@ public:
     const QString& waiting() const { return m_waiting; }
     bool signedIn() const { return m_signedIn; }
 
+    // True in the program's own event loop, false inside a dialog's.
     static bool NoDialogOpen();
 
 signals:
