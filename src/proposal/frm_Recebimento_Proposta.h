@@ -155,6 +155,8 @@ public:
 
     // ---- Opening a quotation
     void Cmd_LocalizarArq_Click();
+    // The file as if chosen in the dialog of Cmd_LocalizarArq: the same checks and messages.
+    void openQuotationFile(const QString& path);
     void LoadQuotation();
     void RecalcTotals();
 
