@@ -8,6 +8,7 @@
 #include "support/QuotationFixture.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPrinter>
 #include <QProcess>
@@ -340,12 +341,16 @@ void TestProposalPdfInChromium::printedOntoAPdfPrinter()
     QCOMPARE(printed.pageCount(), sourcePages);
     for (int page = 0; page < printed.pageCount(); ++page) {
         QCOMPARE(printed.pagePointSize(page).toSize(), QSize(595, 842));
-        const QImage image = printed.render(page, QSize(210, 297)).convertToFormat(QImage::Format_Grayscale8);
+        QImage image(210, 297, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter(&image).drawImage(0, 0, printed.render(page, image.size()));
         int dark = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                dark += image.pixelColor(x, y).lightness() < 160 ? 1 : 0;
-        QVERIFY2(dark > 50, qPrintable(QStringLiteral("page %1 is blank").arg(page + 1)));
+                dark += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+        // Text on white: some dark dots, most of the sheet light.
+        QVERIFY2(dark > 50 && dark < image.width() * image.height() / 4,
+                 qPrintable(QStringLiteral("page %1: %2 dark dots").arg(page + 1).arg(dark)));
     }
 }
 

@@ -48,22 +48,25 @@ bool drawPage(QPainter& painter, QPdfDocument& pdf, int page, const QRectF& shee
     const QSizeF fitted = points.scaled(sheet.size(), Qt::KeepAspectRatio);
     const double dots = std::min<double>(dotsPerInch, painter.device()->logicalDpiX());
     const QSize pixels = (points * dots / 72.0).toSize();
-    const QImage image = pdf.render(page, pixels);
-    if (image.isNull())
+    const QImage rendered = pdf.render(page, pixels);
+    if (rendered.isNull())
         return false;
+    // The page's own background is transparent: on white paper, as a viewer shows it.
+    QImage image(rendered.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).drawImage(0, 0, rendered);
     QRectF target(QPointF(), fitted);
     target.moveCenter(sheet.center());
-    painter.drawImage(target, image.convertToFormat(QImage::Format_RGB32));
+    painter.drawImage(target, image);
     return true;
 }
 
-// Whether the printer paints into the print preview rather than onto paper.
-bool isPreview(QPrinter& printer)
+} // namespace
+
+bool PaintsPreview(QPrinter& printer)
 {
     return printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Picture;
 }
-
-} // namespace
 
 int PreviewDotsPerInch(int pageCount)
 {
@@ -114,7 +117,7 @@ PrintResult PrintPdfWithPreview(const QString& path, const QString& title, QWidg
     preview.setAccessibleName(preview.windowTitle());
     PrintResult onPaper = PrintResult::Cancelled;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
-        const bool previewing = isPreview(*target);
+        const bool previewing = PaintsPreview(*target);
         QtProgress progress(&preview, title,
                             previewing ? QStringLiteral("Preparando a visualização da proposta...")
                                        : QStringLiteral("Imprimindo a proposta..."));

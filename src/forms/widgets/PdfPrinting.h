@@ -16,6 +16,10 @@ namespace zelt {
 inline constexpr int PaperDotsPerInch = 300;
 int PreviewDotsPerInch(int pageCount);
 
+// Whether the printer paints into the print preview (which keeps its pages as pictures) rather
+// than onto paper or into a file.
+bool PaintsPreview(QPrinter& printer);
+
 // Draws the pages that the printer's settings ask for (all of them, or its page ranges, in its
 // page order), each fitted to the whole sheet, rendered at dotsPerInch at most. keepGoing is told
 // the pages drawn and the pages asked for before each page; false stops and cancels the job.
