@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@ namespace zelt {
 namespace {
 
 constexpr int PollMilliseconds = 50;
+constexpr qint64 MillisecondsPerMegabyte = 30000;
 
 // A file that a browser wrote whole as a PDF.
 bool isPdf(const QString& path)
@@ -61,6 +63,8 @@ QStringList HeadlessChromium::Arguments(const QString& profile, const QString& p
                           QStringLiteral("--disable-sync"),
                           QStringLiteral("--disable-extensions"),
                           QStringLiteral("--disable-crash-reporter"),
+                          // Shared memory of a container is small; a long proposal needs more.
+                          QStringLiteral("--disable-dev-shm-usage"),
                           // Nothing leaves the machine: every name is unknown, every proxy a closed port.
                           QStringLiteral("--proxy-server=127.0.0.1:9"),
                           QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND"),
@@ -95,6 +99,8 @@ Platform::PdfResult HeadlessChromium::print(const QString& page, const QString& 
         return Result::NoBrowser;
     const auto group = static_cast<pid_t>(browser.processId());
 
+    const qint64 megabytes = QFileInfo(page).size() / (1024 * 1024);
+    const qint64 limit = m_timeLimit.count() + megabytes * MillisecondsPerMegabyte;
     QElapsedTimer clock;
     clock.start();
     while (!browser.waitForFinished(PollMilliseconds)) {
@@ -103,7 +109,7 @@ Platform::PdfResult HeadlessChromium::print(const QString& page, const QString& 
             QFile::remove(pdf);
             return Result::Cancelled;
         }
-        if (clock.elapsed() > m_timeLimit.count()) {
+        if (clock.elapsed() > limit) {
             stopGroup(browser, group);
             QFile::remove(pdf);
             return Result::TimedOut;

@@ -15,8 +15,9 @@ namespace zelt {
 
 class HeadlessChromium {
 public:
+    // timeLimit: for a small page; a bigger one is given half a minute more for each megabyte.
     explicit HeadlessChromium(QString program = InstalledProgram(),
-                              std::chrono::milliseconds timeLimit = std::chrono::minutes(3));
+                              std::chrono::milliseconds timeLimit = std::chrono::minutes(2));
 
     // The installed browser, empty when there is none.
     static QString InstalledProgram();
