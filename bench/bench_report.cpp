@@ -6,21 +6,35 @@
 // resident size is its own; it stands beside the quotation file's size.
 //
 //     bench_report                  the whole report, as a Markdown table
-//     bench_report --measure 5000   one size, one line of numbers (used by the report)
+//     bench_report --json           one JSON object a line, one per size, for programs
+//     bench_report --measure 5000   one size, one JSON line (used by the two above)
+//     bench_report --road ITEMS.LCT LOTES.LCT
+//                                   the program's own road alone: load both, open and return a lot,
+//                                   documents and answer; prints the peak resident bytes and the
+//                                   bytes kept after the load
 #include "BenchQuotations.h"
+#include "drafts/sqlite/SqliteDraftStore.h"
 #include "support/QuotationFixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 using namespace zelt;
@@ -104,27 +118,114 @@ void openAndReturn(LoadedProposalForm& w)
     w.dialogs.messages.clear();
 }
 
-double peakResidentMiB()
+qint64 peakResidentBytes()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return qint64{usage.ru_maxrss} * 1024;
 }
 
-// Measures one size and prints: items, file MiB, read ms, load items ms, load lots ms, lot ms,
-// write-reference ms for the documents, documents ms, write-reference ms for the answer,
-// answer ms, peak MiB.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+// The floor of every step that reads the quotation: each byte of the file touched once through
+// a memory map, the page cache warm.
+double mmapTouchMs(const QString& path)
+{
+    return bestMs([] {}, [&] {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (fd < 0 || ::fstat(fd, &status) != 0 || status.st_size == 0) {
+            if (fd >= 0)
+                ::close(fd);
+            return;
+        }
+        const auto size = static_cast<std::size_t>(status.st_size);
+        void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        ::close(fd);
+        if (map == MAP_FAILED)
+            return;
+        const auto* bytes = static_cast<const unsigned char*>(map);
+        std::uint64_t sum = 0;
+        std::size_t i = 0;
+        for (; i + sizeof sum <= size; i += sizeof sum) { // eight bytes at a time, each one read
+            std::uint64_t word;
+            std::memcpy(&word, bytes + i, sizeof word);
+            sum += word;
+        }
+        for (; i < size; ++i)
+            sum += bytes[i];
+        benchmark::DoNotOptimize(sum);
+        ::munmap(map, size);
+    });
+}
+
+// One settled row kept in the SQLite draft, in microseconds: the mean of many.
+double draftSettleUs()
+{
+    QTemporaryDir dir;
+    SqliteDraftStore store(dir.filePath(QStringLiteral("rascunhos.sqlite")));
+    constexpr int Rows = 2000;
+    QElapsedTimer timer;
+    timer.start();
+    for (int row = 1; row <= Rows; ++row)
+        store.putRows(QStringLiteral("k"), {{row % 700 + 1, QStringLiteral("12,5000"), QStringLiteral("Marca"),
+                                             QStringLiteral("25,0000")}});
+    return static_cast<double>(timer.nsecsElapsed()) / 1e3 / Rows;
+}
+
+// The program's own road in this process, nothing else held: prints the peak resident bytes and
+// the bytes that the item quotation's load keeps.
+int road(const QString& itemPath, const QString& lotPath)
+{
+    LoadedProposalForm w;
+    w.load();
+    w.session.ProposalValidity = QDate(2024, 4, 30);
+    malloc_trim(0);
+    const qint64 before = residentBytes();
+    w.openQuotation(itemPath);
+    malloc_trim(0);
+    const qint64 kept = residentBytes() - before;
+    generateDocuments(w);
+    w.form().WriteItemAnswer();
+    w.dialogs.messages.clear();
+    w.openQuotation(lotPath);
+    openAndReturn(w);
+    std::printf("%lld %lld\n", static_cast<long long>(peakResidentBytes()), static_cast<long long>(kept));
+    return 0;
+}
+
+// The road measured in a process of its own: {peak, kept}.
+std::pair<qint64, qint64> roadInItsOwnProcess(const QString& itemPath, const QString& lotPath)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--road"), itemPath, lotPath});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        return {0, 0};
+    const QList<QByteArray> v = child.readAllStandardOutput().trimmed().split(' ');
+    return {v.value(0).toLongLong(), v.value(1).toLongLong()};
+}
+
+// Measures one size and prints one JSON object.
 int measure(int items)
 {
     QuotationFixture files;
     const QByteArray itemBytes = quotationBytes(items, false);
     const QString itemPath = files.writeBytes(QStringLiteral("ITENS.LCT"), itemBytes);
     const QString lotPath = files.writeBytes(QStringLiteral("LOTES.LCT"), quotationBytes(items, true));
+    const auto [roadPeak, keptAfterLoad] = roadInItsOwnProcess(itemPath, lotPath);
     LoadedProposalForm w;
     w.load();
     w.session.ProposalValidity = QDate(2024, 4, 30);
     const auto none = [] {};
 
+    const double touch = mmapTouchMs(itemPath);
     const double read = bestMs(none, [&] { benchmark::DoNotOptimize(readWhole(itemPath).size()); });
     const double loadLots = bestMs(none, [&] { w.openQuotation(lotPath); });
     const double lot = bestMs(none, [&] { openAndReturn(w); });
@@ -145,9 +246,23 @@ int measure(int items)
                      static_cast<long long>(itemBytes.size()));
     const double writeAnswer = bestMs(none, [&] { writeWhole(reference, answerBytes); });
 
-    std::printf("%d %.1f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.1f\n", items,
-                static_cast<double>(itemBytes.size()) / (1024.0 * 1024.0), read, loadItems, loadLots, lot,
-                writeDocuments, documents, writeAnswer, answer, peakResidentMiB());
+    const QJsonObject line{
+        {QStringLiteral("items"), items},
+        {QStringLiteral("file_bytes"), static_cast<double>(itemBytes.size())},
+        {QStringLiteral("mmap_touch_ms"), touch},
+        {QStringLiteral("read_once_ms"), read},
+        {QStringLiteral("load_items_ms"), loadItems},
+        {QStringLiteral("load_lots_ms"), loadLots},
+        {QStringLiteral("lot_open_return_ms"), lot},
+        {QStringLiteral("documents_ms"), documents},
+        {QStringLiteral("documents_write_once_ms"), writeDocuments},
+        {QStringLiteral("answer_ms"), answer},
+        {QStringLiteral("answer_write_once_ms"), writeAnswer},
+        {QStringLiteral("road_peak_bytes"), static_cast<double>(roadPeak)},
+        {QStringLiteral("kept_after_load_bytes"), static_cast<double>(keptAfterLoad)},
+        {QStringLiteral("draft_settle_us"), draftSettleUs()},
+    };
+    std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
     return 0;
 }
 
@@ -156,25 +271,39 @@ QString cell(double ms, double reference)
     return QStringLiteral("%1 ms (×%2)").arg(ms, 0, 'f', 1).arg(reference > 0 ? ms / reference : 0.0, 0, 'f', 1);
 }
 
-// Runs each size in a process of its own and prints the table.
-int report(const QString& program)
+// Runs each size in a process of its own and prints the table, or the JSON lines as they come.
+int report(const QString& program, bool json)
 {
-    std::printf("| items | file | read once | load, items | load, lots | open and return a lot | "
-                "documents' bytes written once | documents | answer's bytes written once | answer | peak memory |\n"
-                "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    if (!json)
+        std::printf("| items | file | mmap touch | read once | load, items | load, lots | open and return a lot | "
+                    "documents' bytes written once | documents | answer's bytes written once | answer | "
+                    "peak memory of the road | kept after a load | draft, one settled row |\n"
+                    "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (int items : {700, 5000, 20000}) {
         QProcess child;
         child.start(program, {QStringLiteral("--measure"), QString::number(items)});
         if (!child.waitForFinished(-1) || child.exitCode() != 0)
             return 1;
-        const QStringList v = QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char(' '));
-        if (v.size() != 11)
+        const QByteArray output = child.readAllStandardOutput().trimmed();
+        const QJsonObject v = QJsonDocument::fromJson(output).object();
+        if (v.isEmpty())
             return 1;
-        const auto n = [&v](int i) { return v[i].toDouble(); };
-        std::printf("| %s | %s MiB | %.1f ms | %s | %s | %s | %.1f ms | %s | %.1f ms | %s | %s MiB |\n",
-                    qPrintable(v[0]), qPrintable(v[1]), n(2), qPrintable(cell(n(3), n(2))), qPrintable(cell(n(4), n(2))),
-                    qPrintable(cell(n(5), n(2))), n(6), qPrintable(cell(n(7), n(6))), n(8),
-                    qPrintable(cell(n(9), n(8))), qPrintable(v[10].trimmed()));
+        if (json) {
+            std::printf("%s\n", output.constData());
+        } else {
+            const auto n = [&v](const char* key) { return v.value(QLatin1String(key)).toDouble(); };
+            const double mib = 1024.0 * 1024.0;
+            const double touch = n("mmap_touch_ms");
+            std::printf("| %d | %.1f MiB | %.1f ms | %.1f ms | %s | %s | %s | %.1f ms | %s | %.1f ms | %s | %.1f MiB (×%.2f) "
+                        "| %.1f MiB (×%.2f) | %.1f µs |\n",
+                        v.value(QStringLiteral("items")).toInt(), n("file_bytes") / mib, touch, n("read_once_ms"),
+                        qPrintable(cell(n("load_items_ms"), touch)), qPrintable(cell(n("load_lots_ms"), touch)),
+                        qPrintable(cell(n("lot_open_return_ms"), n("read_once_ms"))), n("documents_write_once_ms"),
+                        qPrintable(cell(n("documents_ms"), n("documents_write_once_ms"))), n("answer_write_once_ms"),
+                        qPrintable(cell(n("answer_ms"), n("answer_write_once_ms"))), n("road_peak_bytes") / mib,
+                        n("road_peak_bytes") / n("file_bytes"), n("kept_after_load_bytes") / mib,
+                        n("kept_after_load_bytes") / n("file_bytes"), n("draft_settle_us"));
+        }
         std::fflush(stdout);
     }
     return 0;
@@ -188,5 +317,7 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == QStringLiteral("--measure"))
         return measure(arguments[2].toInt());
-    return report(QCoreApplication::applicationFilePath());
+    if (arguments.size() == 4 && arguments[1] == QStringLiteral("--road"))
+        return road(arguments[2], arguments[3]);
+    return report(QCoreApplication::applicationFilePath(), arguments.contains(QStringLiteral("--json")));
 }

@@ -3,6 +3,7 @@
 // inputs, returned as text. Writing a document fills in some texts of the rows it is given (empty
 // totals, blank brands, the unit prices of printed lots), and the caller keeps them.
 #include "output/DocumentLayout.h"
+#include "output/DocumentMedium.h"
 #include "quotation/ItemRow.h"
 #include "quotation/SupplierParticulars.h"
 
@@ -37,6 +38,6 @@ struct BuiltDocument {
 };
 
 BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows,
-                                    const ProposalInputs& inputs);
+                                    const ProposalInputs& inputs, DocumentMedium medium = DocumentMedium::File);
 
 } // namespace zelt

@@ -306,6 +306,10 @@ void ProposalViewTest::menuShortcutsWorkOnlyForShownItems_data()
     QTest::newRow("F4 Cancelar") << QKeySequence(Qt::Key_F4) << QStringLiteral("Arquivo(3)");
     QTest::newRow("Ctrl+P hidden Imprimir") << QKeySequence(Qt::CTRL | Qt::Key_P) << QString();
     QTest::newRow("F5 Sair") << QKeySequence(Qt::Key_F5) << QStringLiteral("Arquivo(7)");
+    QTest::newRow("Ctrl+Shift+S Salvar proposta em PDF") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
+                                                        << QStringLiteral("mnu_SalvarPdf");
+    QTest::newRow("Ctrl+Shift+P Imprimir proposta") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)
+                                                   << QStringLiteral("mnu_ImprimirProposta");
 }
 
 void ProposalViewTest::menuShortcutsWorkOnlyForShownItems()
@@ -317,8 +321,10 @@ void ProposalViewTest::menuShortcutsWorkOnlyForShownItems()
     QVERIFY(menu);
     QCOMPARE(menu->title(), QStringLiteral("&Arquivos"));
     QList<QAction*> actions = menu->actions();
-    QCOMPARE(actions.size(), 6);
+    // The six items of the form's own menu, then apart the proposal as PDF and on paper.
+    QCOMPARE(actions.size(), 9);
     QVERIFY(actions[4]->isSeparator());
+    QVERIFY(actions[6]->isSeparator());
     QSignalSpy closing(&w.form, &frm_Recebimento_Proposta::unloadRequested);
     QStringList fired;
     for (QAction* action : actions)

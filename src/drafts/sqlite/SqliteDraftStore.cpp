@@ -95,8 +95,10 @@ bool SqliteDraftStore::open()
     if (!m_db.open())
         return false;
     // The log keeps each commit whole through a kill; NORMAL syncs at checkpoints, not at every
-    // commit, so that a settled row does not wait for the disk.
-    if (!run(m_db, QStringLiteral("PRAGMA journal_mode = WAL")) || !run(m_db, QStringLiteral("PRAGMA synchronous = NORMAL"))
+    // commit, so that a settled row does not wait for the disk. The running program holds the
+    // store alone: no lock is taken and given back around every settled row.
+    if (!run(m_db, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"))
+        || !run(m_db, QStringLiteral("PRAGMA journal_mode = WAL")) || !run(m_db, QStringLiteral("PRAGMA synchronous = NORMAL"))
         || !run(m_db, QStringLiteral("PRAGMA busy_timeout = 2000")) || !createTables())
         return false;
     m_statements = std::make_unique<Statements>(m_db);
@@ -119,15 +121,26 @@ template <typename Work> bool SqliteDraftStore::inTransaction(const QString& key
     if (touch(key) && work() && m_db.commit())
         return true;
     m_db.rollback();
+    m_touchedKey.clear(); // the time may not have been written
     return false;
 }
 
+// Writes the draft's time, unless it was written within the last minute: most settled rows then
+// cost one row's statement, without the draft's own row written again beside it.
 bool SqliteDraftStore::touch(const QString& key)
 {
+    constexpr qint64 Minute = 60 * 1000;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (key == m_touchedKey && now >= m_touchedAt && now - m_touchedAt < Minute)
+        return true;
     QSqlQuery& q = m_statements->touch;
     q.bindValue(0, key);
-    q.bindValue(1, QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
-    return q.exec();
+    q.bindValue(1, QDateTime::fromMSecsSinceEpoch(now).toString(Qt::ISODateWithMs));
+    if (!q.exec())
+        return false;
+    m_touchedKey = key;
+    m_touchedAt = now;
+    return true;
 }
 
 bool SqliteDraftStore::putRows(const QString& key, const QList<DraftRow>& rows)
@@ -170,6 +183,7 @@ bool SqliteDraftStore::putDetails(const QString& key, const DraftDetails& detail
 
 bool SqliteDraftStore::remove(const QString& key)
 {
+    m_touchedKey.clear();
     if (!m_ready || !m_db.transaction())
         return false;
     for (const char* table : {"draft_rows", "draft_lots", "drafts"}) {

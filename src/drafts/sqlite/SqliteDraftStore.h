@@ -40,6 +40,10 @@ private:
     QSqlDatabase m_db;
     std::unique_ptr<Statements> m_statements;
     bool m_ready = false;
+    // The draft whose time was last written, and when: the time is told to the minute, so a
+    // draft written again within the minute keeps the time it has.
+    QString m_touchedKey;
+    qint64 m_touchedAt = 0;
 };
 
 } // namespace zelt
