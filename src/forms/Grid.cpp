@@ -1,4 +1,5 @@
 #include "forms/Grid.h"
+#include "quotation/Amount.h"
 
 #include <utility>
 
@@ -38,6 +39,7 @@ void Grid::setRows(int rows)
         if (tell)
             endInsertRows();
     } else {
+        m_hints.removeIf([wanted](const auto& hint) { return hint.key() > wanted; });
         if (tell)
             beginRemoveRows({}, wanted, have - 1);
         m_cells.resize(wanted);
@@ -92,6 +94,8 @@ void Grid::setText(int row, int col, const QString& text)
         return;
     if (row == 0)
         emit headerDataChanged(Qt::Horizontal, col, col);
+    else if (m_hints.contains(row)) // a priced row's hints go from every cell
+        emit dataChanged(index(row - 1, 0), index(row - 1, m_cols - 1));
     else
         emit dataChanged(index(row - 1, col), index(row - 1, col), {Qt::DisplayRole});
 }
@@ -169,6 +173,31 @@ void Grid::resize(int width, int height)
     emit layoutSettingsChanged();
 }
 
+void Grid::setHints(QHash<int, RowHint> hints)
+{
+    const bool hadHints = !m_hints.isEmpty();
+    m_hints = std::move(hints);
+    if (m_batchDepth == 0 && dataRows() > 0 && (hadHints || !m_hints.isEmpty()))
+        emit dataChanged(index(0, 0), index(dataRows() - 1, m_cols - 1), {HintRole, Qt::ToolTipRole});
+}
+
+bool Grid::vacant(int row, int col) const
+{
+    const QString cell = text(row, col).trimmed();
+    if (cell.isEmpty())
+        return true;
+    const auto amount = Amount::fromRegional(cell);
+    return amount && amount->isZero();
+}
+
+const Grid::RowHint* Grid::shownHint(int row) const
+{
+    const auto hint = m_hints.constFind(row);
+    if (hint == m_hints.cend() || !vacant(row, m_hintVacantCol))
+        return nullptr;
+    return &*hint;
+}
+
 Grid::Batch::Batch(Grid& grid) : m_grid(grid)
 {
     if (m_grid.m_batchDepth++ == 0)
@@ -221,6 +250,17 @@ QVariant Grid::data(const QModelIndex& index, int role) const
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(qtAlignment(colAlignment(index.column())));
+    case HintRole: {
+        const RowHint* hint = shownHint(index.row() + 1);
+        if (!hint || !vacant(index.row() + 1, index.column()))
+            return {};
+        return hint->cells.value(index.column());
+    }
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
+        const RowHint* hint = shownHint(index.row() + 1);
+        return hint ? QVariant(hint->toolTip) : QVariant();
+    }
     default:
         return {};
     }

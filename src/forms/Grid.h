@@ -2,7 +2,9 @@
 // A grid of text cells with a fixed header row. Row 0 is the header and data rows run from 1
 // to rows() - 1; the Qt model behind it shows row 0 as the header and data row r as its row r - 1.
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -53,6 +55,21 @@ public:
     void resize(int width, int height);
 
     void setFocus() { emit focusRequested(); }
+
+    // A suggestion for a row, never part of its text: shown muted in the hinted cells (the view
+    // reads HintRole) with its tool tip, while the row's vacant column holds nothing (empty, or an
+    // amount of zero). Hints go when rows are taken away.
+    static constexpr int HintRole = Qt::UserRole;
+    struct RowHint {
+        QMap<int, QString> cells; // by column
+        QString toolTip;
+    };
+    void setHintWhileVacant(int col) { m_hintVacantCol = col; }
+    void setHints(QHash<int, RowHint> hints);
+    void clearHints() { setHints({}); }
+    // The hint of a row while it is shown, else nothing.
+    const RowHint* shownHint(int row) const;
+    bool vacant(int row, int col) const;
 
     // The data rows whose cells changed since the record was last taken, for the one reader
     // that keeps something computed from the rows up to date. The record starts over whole
@@ -109,6 +126,8 @@ private:
     bool m_currentChangedInBatch = false;
     ChangedRows m_changed;
     QList<bool> m_rowRecorded; // by data row, from 0; meaningful while not m_changed.all
+    QHash<int, RowHint> m_hints; // by row
+    int m_hintVacantCol = 0;
 };
 
 } // namespace zelt

@@ -61,7 +61,7 @@ void frm_Recebimento_Proposta::showVersionFailure()
 
 void frm_Recebimento_Proposta::Cmd_LocalizarArq_Click()
 {
-    const auto chosen = m_dialogs.openFile(QStringLiteral("Procurar Arquivos"), AnswerDirectory,
+    const auto chosen = m_dialogs.openFile(QStringLiteral("Procurar Arquivos"), quotationStartFolder(),
                                            {{QStringLiteral("Arqs. Textos(*.LCT)"), QStringLiteral("*.LCT")},
                                             {QStringLiteral("Todos Arqs. (*.*)"), QStringLiteral("*.*")}});
     if (!chosen || chosen->isEmpty())
@@ -80,6 +80,7 @@ void frm_Recebimento_Proposta::Cmd_LocalizarArq_Click()
     }
     QuotationFileName = name;
     QuotationPath = *chosen;
+    rememberQuotationFolder();
     loadFrom(*file);
 }
 
@@ -104,6 +105,7 @@ void frm_Recebimento_Proposta::loadFrom(const QuotationFile& file)
     RecalcTotals();
     m_contentKey = file.contentKey();
     followDraft();
+    offerPreviousPrices();
 }
 
 bool frm_Recebimento_Proposta::detectLots(const QuotationFile& file)
