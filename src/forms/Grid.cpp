@@ -39,7 +39,7 @@ void Grid::setRows(int rows)
         if (tell)
             endInsertRows();
     } else {
-        m_hints.removeIf([wanted](const auto& hint) { return hint.key() > wanted; });
+        m_hintSource = nullptr;
         if (tell)
             beginRemoveRows({}, wanted, have - 1);
         m_cells.resize(wanted);
@@ -94,7 +94,7 @@ void Grid::setText(int row, int col, const QString& text)
         return;
     if (row == 0)
         emit headerDataChanged(Qt::Horizontal, col, col);
-    else if (m_hints.contains(row)) // a priced row's hints go from every cell
+    else if (m_hintSource && m_hintSource->hinted(row)) // a priced row's hints go from every cell
         emit dataChanged(index(row - 1, 0), index(row - 1, m_cols - 1));
     else
         emit dataChanged(index(row - 1, col), index(row - 1, col), {Qt::DisplayRole});
@@ -173,11 +173,11 @@ void Grid::resize(int width, int height)
     emit layoutSettingsChanged();
 }
 
-void Grid::setHints(QHash<int, RowHint> hints)
+void Grid::setHintSource(const HintSource* source)
 {
-    const bool hadHints = !m_hints.isEmpty();
-    m_hints = std::move(hints);
-    if (m_batchDepth == 0 && dataRows() > 0 && (hadHints || !m_hints.isEmpty()))
+    const bool tell = m_hintSource || source;
+    m_hintSource = source;
+    if (tell && m_batchDepth == 0 && dataRows() > 0)
         emit dataChanged(index(0, 0), index(dataRows() - 1, m_cols - 1), {HintRole, Qt::ToolTipRole});
 }
 
@@ -190,12 +190,14 @@ bool Grid::vacant(int row, int col) const
     return amount && amount->isZero();
 }
 
-const Grid::RowHint* Grid::shownHint(int row) const
+bool Grid::hintShown(int row) const
 {
-    const auto hint = m_hints.constFind(row);
-    if (hint == m_hints.cend() || !vacant(row, m_hintVacantCol))
-        return nullptr;
-    return &*hint;
+    return m_hintSource && row >= 1 && row < rows() && m_hintSource->hinted(row) && vacant(row, m_hintVacantCol);
+}
+
+QString Grid::shownHint(int row, int col) const
+{
+    return hintShown(row) && vacant(row, col) ? m_hintSource->hint(row, col) : QString();
 }
 
 Grid::Batch::Batch(Grid& grid) : m_grid(grid)
@@ -251,16 +253,12 @@ QVariant Grid::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(qtAlignment(colAlignment(index.column())));
     case HintRole: {
-        const RowHint* hint = shownHint(index.row() + 1);
-        if (!hint || !vacant(index.row() + 1, index.column()))
-            return {};
-        return hint->cells.value(index.column());
+        const QString hint = shownHint(index.row() + 1, index.column());
+        return hint.isEmpty() ? QVariant() : QVariant(hint);
     }
     case Qt::ToolTipRole:
-    case Qt::AccessibleDescriptionRole: {
-        const RowHint* hint = shownHint(index.row() + 1);
-        return hint ? QVariant(hint->toolTip) : QVariant();
-    }
+    case Qt::AccessibleDescriptionRole:
+        return hintShown(index.row() + 1) ? QVariant(m_hintSource->toolTip(index.row() + 1)) : QVariant();
     default:
         return {};
     }

@@ -2,9 +2,7 @@
 // A grid of text cells with a fixed header row. Row 0 is the header and data rows run from 1
 // to rows() - 1; the Qt model behind it shows row 0 as the header and data row r as its row r - 1.
 #include <QAbstractTableModel>
-#include <QHash>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -56,19 +54,23 @@ public:
 
     void setFocus() { emit focusRequested(); }
 
-    // A suggestion for a row, never part of its text: shown muted in the hinted cells (the view
-    // reads HintRole) with its tool tip, while the row's vacant column holds nothing (empty, or an
-    // amount of zero). Hints go when rows are taken away.
+    // Suggestions for rows, never part of their text: shown muted in the hinted cells (the view
+    // reads HintRole) with the row's tool tip, while the row's vacant column and the cell hold
+    // nothing (empty, or an amount of zero). Asked for only when shown; the source goes when rows
+    // are taken away.
     static constexpr int HintRole = Qt::UserRole;
-    struct RowHint {
-        QMap<int, QString> cells; // by column
-        QString toolTip;
+    class HintSource {
+    public:
+        virtual ~HintSource() = default;
+        virtual bool hinted(int row) const = 0;
+        virtual QString hint(int row, int col) const = 0; // empty: none for the cell
+        virtual QString toolTip(int row) const = 0;
     };
     void setHintWhileVacant(int col) { m_hintVacantCol = col; }
-    void setHints(QHash<int, RowHint> hints);
-    void clearHints() { setHints({}); }
-    // The hint of a row while it is shown, else nothing.
-    const RowHint* shownHint(int row) const;
+    void setHintSource(const HintSource* source);
+    // Whether the row's hints are shown now.
+    bool hintShown(int row) const;
+    QString shownHint(int row, int col) const;
     bool vacant(int row, int col) const;
 
     // The data rows whose cells changed since the record was last taken, for the one reader
@@ -126,7 +128,7 @@ private:
     bool m_currentChangedInBatch = false;
     ChangedRows m_changed;
     QList<bool> m_rowRecorded; // by data row, from 0; meaningful while not m_changed.all
-    QHash<int, RowHint> m_hints; // by row
+    const HintSource* m_hintSource = nullptr;
     int m_hintVacantCol = 0;
 };
 

@@ -18,12 +18,6 @@ void setFieldText(Control* field, const QString& text)
         masked->setText(text);
 }
 
-QString hintToolTip(const OfferedPrice& offered)
-{
-    return QStringLiteral("Último preço: %1 em %2, cotação %3 de %4")
-        .arg(offered.price, FormatDate(offered.answeredOn), offered.quotation, offered.client);
-}
-
 } // namespace
 
 // The open dialog starts where the last quotation came from, while that folder is there.
@@ -86,6 +80,8 @@ void frm_Recebimento_Proposta::rememberAnswer(const Grid& source)
 // One reading of the prices offered before for each load; the hints follow.
 void frm_Recebimento_Proposta::offerPreviousPrices()
 {
+    Grid_DadosArq.setHintSource(nullptr);
+    m_priceHints.clear();
     m_offeredPrices = m_recall ? m_recall->prices() : QHash<QString, OfferedPrice>();
     showPriceHints();
 }
@@ -94,22 +90,12 @@ void frm_Recebimento_Proposta::showPriceHints()
 {
     Grid& grid = Grid_DadosArq;
     grid.setHintWhileVacant(ColUnitPrice);
+    grid.setHintSource(nullptr);
     if (m_recall && !m_offeredPrices.isEmpty() && !m_recall->isOn(MemoryKind::Prices))
         m_offeredPrices.clear();
-    QHash<int, Grid::RowHint> hints;
-    if (!m_offeredPrices.isEmpty()) {
-        for (int row = 1; row < grid.rows(); ++row) {
-            const auto offered = m_offeredPrices.constFind(OfferedPriceKey(grid.text(row, ColCode), grid.text(row, ColUnit)));
-            if (offered == m_offeredPrices.cend())
-                continue;
-            Grid::RowHint& hint = hints[row];
-            hint.cells.insert(ColUnitPrice, offered->price);
-            if (!offered->brand.isEmpty())
-                hint.cells.insert(ColBrand, offered->brand);
-            hint.toolTip = hintToolTip(*offered);
-        }
-    }
-    grid.setHints(std::move(hints));
+    m_priceHints.match(grid, m_offeredPrices);
+    if (!m_priceHints.isEmpty())
+        grid.setHintSource(&m_priceHints);
 }
 
 // Each row whose hint is shown takes the hinted price, and the hinted brand where none was typed,
@@ -119,13 +105,12 @@ void frm_Recebimento_Proposta::UsePreviousPrices(const QList<int>& rows)
     Grid& grid = Grid_DadosArq;
     bool taken = false;
     for (const int row : rows) {
-        const Grid::RowHint* hint = grid.shownHint(row);
-        if (!hint)
+        if (!grid.hintShown(row))
             continue;
-        const QMap<int, QString> cells = hint->cells;
-        grid.setText(row, ColUnitPrice, cells.value(ColUnitPrice));
+        const OfferedPrice offer = *m_priceHints.offerOf(row);
+        grid.setText(row, ColUnitPrice, offer.price);
         if (TrimBlanks(grid.text(row, ColBrand)).isEmpty())
-            grid.setText(row, ColBrand, cells.value(ColBrand));
+            grid.setText(row, ColBrand, offer.brand);
         settleAndKeep(row);
         taken = true;
     }

@@ -17,6 +17,7 @@
 #include "output/SupplierParticulars.h"
 #include "proposal/LotItemIndex.h"
 #include "proposal/ProposalHost.h"
+#include "proposal/PriceHints.h"
 #include "proposal/ProposalSession.h"
 #include "proposal/SupplierRecall.h"
 #include "quotation/ColumnSum.h"
@@ -318,6 +319,7 @@ private:
     QString m_contentKey; // the open quotation file's content, as its load read it
     SupplierRecall* m_recall = nullptr;
     QHash<QString, OfferedPrice> m_offeredPrices; // read once by each load
+    PriceHints m_priceHints; // the item grid's rows matched to m_offeredPrices
 };
 
 } // namespace zelt

@@ -162,28 +162,36 @@ bool SqliteSupplierMemory::rememberFolder(MemoryFolder folder, const QString& pa
     });
 }
 
-// One query for every item ever priced: what a load needs to show its hints.
 Recalled<QHash<QString, OfferedPrice>> SqliteSupplierMemory::prices()
 {
-    Recalled<QHash<QString, OfferedPrice>> found;
+    if (!m_prices && !readPrices())
+        return {false, {}};
+    return {true, *m_prices};
+}
+
+// One query for every item ever priced.
+bool SqliteSupplierMemory::readPrices()
+{
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!m_ready
         || !q.exec(QStringLiteral("SELECT code, unit, description, price, brand, client, quotation, answered_on"
                                   " FROM memory_prices")))
-        return {false, {}};
+        return false;
+    QHash<QString, OfferedPrice> prices;
     while (q.next()) {
         OfferedPrice offered{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                              q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
                              q.value(6).toString(), QDate::fromString(q.value(7).toString(), Qt::ISODate)};
-        found.value.insert(OfferedPriceKey(offered.code, offered.unit), std::move(offered));
+        prices.insert(OfferedPriceKey(offered.code, offered.unit), std::move(offered));
     }
-    return found;
+    m_prices = std::move(prices);
+    return true;
 }
 
 bool SqliteSupplierMemory::rememberPrices(const QList<OfferedPrice>& prices)
 {
-    return inTransaction([&] {
+    const bool kept = inTransaction([&] {
         QSqlQuery q(m_db);
         if (!q.prepare(QStringLiteral("INSERT OR REPLACE INTO memory_prices (code, unit, description, price, brand,"
                                       " client, quotation, answered_on) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")))
@@ -198,10 +206,22 @@ bool SqliteSupplierMemory::rememberPrices(const QList<OfferedPrice>& prices)
         }
         return true;
     });
+    if (!kept)
+        m_prices.reset(); // read again from the file when next asked
+    else if (m_prices) {
+        for (const OfferedPrice& p : prices) {
+            OfferedPrice stored = p;
+            stored.code = p.code.trimmed();
+            stored.unit = p.unit.trimmed();
+            m_prices->insert(OfferedPriceKey(stored.code, stored.unit), stored);
+        }
+    }
+    return kept;
 }
 
 bool SqliteSupplierMemory::eraseAll()
 {
+    m_prices.reset();
     return inTransaction([&] {
         for (const char* table : Tables) {
             if (!exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)), {}))

@@ -30,7 +30,12 @@ private:
     template <typename Work> bool inTransaction(Work work);
     bool exec(const QString& sql, const QVariantList& values);
 
+    bool readPrices();
+
     QSqlDatabase m_db;
+    // The prices as the file holds them, read at the first asking: the running program holds the
+    // file alone, so nothing but its own writes changes them.
+    std::optional<QHash<QString, OfferedPrice>> m_prices;
     QString m_location;
     bool m_ready = false;
 };
