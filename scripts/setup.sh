@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 # clang and its runtimes (libFuzzer, the sanitizers) build the fuzz targets that the tests run.
 packages=(g++ cmake make qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins qt6-translations-l10n libgl-dev libbenchmark-dev xdg-utils chromium
-          clang libclang-rt-14-dev pkg-config libxxhash-dev)
+          clang libclang-rt-14-dev pkg-config libxxhash-dev libsqlite3-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

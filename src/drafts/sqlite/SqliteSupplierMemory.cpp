@@ -2,8 +2,10 @@
 #include "drafts/Draft.h"
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QVariant>
+#include <sqlite3.h>
 
 namespace zelt {
 
@@ -17,7 +19,7 @@ const char* const Schema[] = {
     " answered_on TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS memory_folders (purpose INTEGER PRIMARY KEY, path TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS memory_prices (code TEXT NOT NULL, unit TEXT NOT NULL, description TEXT,"
-    " price TEXT NOT NULL, brand TEXT, client TEXT, quotation TEXT, answered_on TEXT,"
+    " price TEXT NOT NULL, brand TEXT, client TEXT, quotation TEXT, answered_on INTEGER,"
     " PRIMARY KEY (code, unit)) WITHOUT ROWID",
 };
 
@@ -169,8 +171,39 @@ Recalled<QHash<QString, OfferedPrice>> SqliteSupplierMemory::prices()
     return {true, *m_prices};
 }
 
-// One query for every item ever priced.
+// One query for every item ever priced, through the connection's own SQLite handle: the texts are
+// taken from the library as it steps, without a QVariant for each of 160,000 values.
 bool SqliteSupplierMemory::readPrices()
+{
+    const QVariant handle = m_db.driver() ? m_db.driver()->handle() : QVariant();
+    if (!m_ready || !handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return readPricesThroughQt();
+    sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3_stmt* statement = nullptr;
+    if (!db || sqlite3_prepare_v2(db, "SELECT code, unit, description, price, brand, client, quotation, answered_on"
+                                      " FROM memory_prices", -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return false;
+    }
+    auto text = [statement](int col) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, col)),
+                                 sqlite3_column_bytes(statement, col));
+    };
+    QHash<QString, OfferedPrice> prices;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        OfferedPrice offered{text(0), text(1), text(2), text(3), text(4), text(5), text(6),
+                             QDate::fromJulianDay(sqlite3_column_int64(statement, 7))};
+        prices.insert(OfferedPriceKey(offered.code, offered.unit), std::move(offered));
+    }
+    sqlite3_finalize(statement);
+    if (step != SQLITE_DONE)
+        return false;
+    m_prices = std::move(prices);
+    return true;
+}
+
+bool SqliteSupplierMemory::readPricesThroughQt()
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
@@ -182,7 +215,7 @@ bool SqliteSupplierMemory::readPrices()
     while (q.next()) {
         OfferedPrice offered{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                              q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
-                             q.value(6).toString(), QDate::fromString(q.value(7).toString(), Qt::ISODate)};
+                             q.value(6).toString(), QDate::fromJulianDay(q.value(7).toLongLong())};
         prices.insert(OfferedPriceKey(offered.code, offered.unit), std::move(offered));
     }
     m_prices = std::move(prices);
@@ -198,7 +231,7 @@ bool SqliteSupplierMemory::rememberPrices(const QList<OfferedPrice>& prices)
             return false;
         for (const OfferedPrice& p : prices) {
             const QVariantList values{p.code.trimmed(), p.unit.trimmed(), p.description, p.price, p.brand,
-                                      p.client, p.quotation, p.answeredOn.toString(Qt::ISODate)};
+                                      p.client, p.quotation, p.answeredOn.toJulianDay()};
             for (int i = 0; i < values.size(); ++i)
                 q.bindValue(i, values[i]);
             if (!q.exec())

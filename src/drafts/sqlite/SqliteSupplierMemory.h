@@ -31,6 +31,7 @@ private:
     bool exec(const QString& sql, const QVariantList& values);
 
     bool readPrices();
+    bool readPricesThroughQt();
 
     QSqlDatabase m_db;
     // The prices as the file holds them, read at the first asking: the running program holds the
