@@ -37,9 +37,22 @@ class TestSupplierMemory : public QObject {
     QString nextPath() { return m_dir.filePath(QStringLiteral("memoria-%1.sqlite").arg(++m_files)); }
 
 private slots:
+    void fileIsTheUsersAlone_data()
+    {
+        QTest::addColumn<bool>("existing"); // a file made readable by others before
+        QTest::newRow("new file") << false;
+        QTest::newRow("file readable by others") << true;
+    }
+
     void fileIsTheUsersAlone()
     {
+        QFETCH(bool, existing);
         const QString path = nextPath();
+        if (existing) {
+            { SqliteDraftStore made(path); }
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                    | QFileDevice::ReadOther));
+        }
         {
             SqliteDraftStore store(path);
             SqliteSupplierMemory memory(store);

@@ -106,6 +106,8 @@ bool SqliteDraftStore::open()
     m_db.setDatabaseName(m_path);
     if (!QFileInfo::exists(m_path) && !createPrivately(m_path))
         return false;
+    // A file that an earlier version made readable by others is closed to them (when it can be).
+    QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!m_db.open())
         return false;
     // The log keeps each commit whole through a kill; NORMAL syncs at checkpoints, not at every
