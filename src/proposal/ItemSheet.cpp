@@ -288,6 +288,11 @@ void ItemSheet::settleAfterMove(int previous)
             grid.setRow(std::max(settled - 1, 1));
         }
     }
+    finishEntry();
+}
+
+void ItemSheet::finishEntry()
+{
     countTotals();
     emit entrySettled();
 }

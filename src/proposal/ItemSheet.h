@@ -91,6 +91,9 @@ public:
     bool settleAll();
     // Counts the rows whose cells changed since the last count; told as totalsCounted.
     void countTotals();
+    // After rows set or settled by an entry: the totals counted, and the entry told as
+    // entrySettled, as after a move.
+    void finishEntry();
     const QString& itemTotal() const { return m_itemTotal; }
 
     // ---- Lots

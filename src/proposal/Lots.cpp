@@ -79,6 +79,7 @@ void frm_Recebimento_Proposta::LoadLotItems()
         Label_Total.setCaption(FormatAmount(Amount(), TotalPattern));
         Label_Total_Gasparzinho.setCaption(Label_Total.caption());
     }
+    showPriceHints();
 }
 
 void frm_Recebimento_Proposta::RestoreLotPrices()

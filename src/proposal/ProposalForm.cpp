@@ -69,6 +69,7 @@ void frm_Recebimento_Proposta::Form_Load()
     m_folder.show(m_platform.drives(), m_platform.applicationFolder());
     Frame10.hide();
     Label31.hide();
+    recallRemembered();
 }
 
 void frm_Recebimento_Proposta::sizeToMainWindow()

@@ -19,7 +19,7 @@ void frm_Recebimento_Proposta::showVersionFailure()
 
 void frm_Recebimento_Proposta::Cmd_LocalizarArq_Click()
 {
-    const auto chosen = m_dialogs.openFile(QStringLiteral("Procurar Arquivos"), AnswerDirectory,
+    const auto chosen = m_dialogs.openFile(QStringLiteral("Procurar Arquivos"), quotationStartFolder(),
                                            {{QStringLiteral("Arqs. Textos(*.LCT)"), QStringLiteral("*.LCT")},
                                             {QStringLiteral("Todos Arqs. (*.*)"), QStringLiteral("*.*")}});
     if (!chosen || chosen->isEmpty())
@@ -45,6 +45,7 @@ void frm_Recebimento_Proposta::openQuotationFile(const QString& path)
     }
     QuotationFileName = name;
     QuotationPath = path;
+    rememberQuotationFolder();
     loadFrom(*file);
 }
 
@@ -67,6 +68,7 @@ void frm_Recebimento_Proposta::loadFrom(const QuotationFile& file)
         loadItemQuotation(file);
     RecalcTotals();
     m_sheet.finishLoad(file.contentKey());
+    offerPreviousPrices();
 }
 
 bool frm_Recebimento_Proposta::detectLots(const QuotationFile& file)

@@ -11,10 +11,12 @@
 #include "forms/Platform.h"
 #include "proposal/AnswerFolder.h"
 #include "proposal/ItemSheet.h"
+#include "proposal/PriceHints.h"
 #include "proposal/ProposalHost.h"
 #include "proposal/ProposalMode.h"
 #include "proposal/ProposalSession.h"
 #include "proposal/SupplierPanel.h"
+#include "proposal/SupplierRecall.h"
 #include <QDate>
 #include <QList>
 #include <QObject>
@@ -243,6 +245,20 @@ public:
     // The draft of the open quotation: what the supplier typed, kept as it settles.
     const DraftKeeper& drafts() const;
 
+    // ---- What the program remembers of its supplier; none unless given before the load.
+    void setRecall(SupplierRecall* recall) { m_recall = recall; }
+    SupplierRecall* recall() const { return m_recall; }
+    // In the supplier panel: the particulars came from the last answer, and when.
+    Label Label_DadosAnteriores{QStringLiteral("Label_DadosAnteriores"), QStringLiteral("Origem dos dados pessoais")};
+    // The prices hinted in the given rows of the item grid (or in every row), taken as if typed
+    // and settled.
+    void UsePreviousPrices(const QList<int>& rows);
+    void UseAllPreviousPrices();
+    // The hints of the item grid from the prices read by the last load (none while switched off).
+    void showPriceHints();
+    // Reads the prices offered before again (after a switch or an erase) and shows their hints.
+    void offerPreviousPrices();
+
 signals:
     // The window asks to be closed ("Sai&r").
     void unloadRequested();
@@ -274,6 +290,11 @@ private:
     ProposalInputs proposalInputs(const QString& processNumber, const QString& clientName) const;
     bool proposalPrintCopy(PrintCopy& copy);
 
+    QString quotationStartFolder() const;
+    void rememberQuotationFolder();
+    void recallRemembered();
+    void rememberAnswer(const Grid& source);
+
     ProposalHost& m_host;
     Dialogs& m_dialogs;
     Platform& m_platform;
@@ -286,6 +307,9 @@ private:
     MenuItem m_arquivo7;
     ProposalMode m_mode;
     std::unique_ptr<ProposalDraft> m_draft;
+    SupplierRecall* m_recall = nullptr;
+    QHash<QString, OfferedPrice> m_offeredPrices; // read once by each load
+    PriceHints m_priceHints; // the item grid's rows matched to m_offeredPrices
 };
 
 } // namespace zelt

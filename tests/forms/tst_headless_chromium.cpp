@@ -61,7 +61,7 @@ pid_t pidIn(const QString& path)
 
 } // namespace
 
-class TestHeadlessChromium : public QObject {
+class HeadlessChromiumTest : public QObject {
     Q_OBJECT
 private slots:
     void startedWithoutNetworkAndWithItsOwnProfile();
@@ -72,7 +72,7 @@ private slots:
     void theInstalledBrowserPrintsA4();
 };
 
-void TestHeadlessChromium::startedWithoutNetworkAndWithItsOwnProfile()
+void HeadlessChromiumTest::startedWithoutNetworkAndWithItsOwnProfile()
 {
     const QStringList arguments = HeadlessChromium::Arguments(QStringLiteral("/tmp/perfil"), QStringLiteral("/tmp/a b/p.html"),
                                                               QStringLiteral("/tmp/a b/p.pdf"));
@@ -85,7 +85,7 @@ void TestHeadlessChromium::startedWithoutNetworkAndWithItsOwnProfile()
     QCOMPARE(arguments.last(), QStringLiteral("file:///tmp/a%20b/p.html"));
 }
 
-void TestHeadlessChromium::browsersThatDoNotPrint_data()
+void HeadlessChromiumTest::browsersThatDoNotPrint_data()
 {
     QTest::addColumn<QString>("body"); // empty: no program at all
     QTest::addColumn<bool>("exists");
@@ -98,7 +98,7 @@ void TestHeadlessChromium::browsersThatDoNotPrint_data()
     QTest::newRow("writes a PDF") << QStringLiteral("printf '%%PDF-1.7 x' > \"$pdf\"\n") << true << Result::Written;
 }
 
-void TestHeadlessChromium::browsersThatDoNotPrint()
+void HeadlessChromiumTest::browsersThatDoNotPrint()
 {
     QFETCH(QString, body);
     QFETCH(bool, exists);
@@ -117,14 +117,14 @@ void TestHeadlessChromium::browsersThatDoNotPrint()
     QCOMPARE(QFile::exists(pdf), result == Result::Written);
 }
 
-void TestHeadlessChromium::stoppedWithEverythingItStarted_data()
+void HeadlessChromiumTest::stoppedWithEverythingItStarted_data()
 {
     QTest::addColumn<bool>("bySupplier");
     QTest::newRow("too long") << false;
     QTest::newRow("stopped by the supplier") << true;
 }
 
-void TestHeadlessChromium::stoppedWithEverythingItStarted()
+void HeadlessChromiumTest::stoppedWithEverythingItStarted()
 {
     QFETCH(bool, bySupplier);
     QTemporaryDir dir;
@@ -145,7 +145,7 @@ void TestHeadlessChromium::stoppedWithEverythingItStarted()
     QTRY_VERIFY(gone(helper));
 }
 
-void TestHeadlessChromium::theInstalledBrowserPrintsA4()
+void HeadlessChromiumTest::theInstalledBrowserPrintsA4()
 {
     if (HeadlessChromium::InstalledProgram().isEmpty())
         QSKIP("chromium is not installed");
@@ -158,5 +158,5 @@ void TestHeadlessChromium::theInstalledBrowserPrintsA4()
     QCOMPARE(document.pagePointSize(0).toSize(), QSize(595, 842));
 }
 
-QTEST_GUILESS_MAIN(TestHeadlessChromium)
+QTEST_GUILESS_MAIN(HeadlessChromiumTest)
 #include "tst_headless_chromium.moc"

@@ -72,7 +72,7 @@ struct PdfPrinter {
 
 } // namespace
 
-class TestPdfPrinting : public QObject {
+class PdfPrintingTest : public QObject {
     Q_OBJECT
 private slots:
     void pagesAsked_data();
@@ -84,7 +84,7 @@ private slots:
     void previewCoarserForLongDocuments();
 };
 
-void TestPdfPrinting::pagesAsked_data()
+void PdfPrintingTest::pagesAsked_data()
 {
     QTest::addColumn<QString>("ranges");
     QTest::addColumn<bool>("lastFirst");
@@ -96,7 +96,7 @@ void TestPdfPrinting::pagesAsked_data()
     QTest::newRow("beyond the last") << QStringLiteral("4-9") << false << QList<int>{4, 5};
 }
 
-void TestPdfPrinting::pagesAsked()
+void PdfPrintingTest::pagesAsked()
 {
     QFETCH(QString, ranges);
     QFETCH(bool, lastFirst);
@@ -120,7 +120,7 @@ void TestPdfPrinting::pagesAsked()
         QCOMPARE(printed.pagePointSize(page).toSize(), QSize(595, 842));
 }
 
-void TestPdfPrinting::stoppedBetweenPages()
+void PdfPrintingTest::stoppedBetweenPages()
 {
     QTemporaryDir dir;
     QPdfDocument pdf;
@@ -129,7 +129,7 @@ void TestPdfPrinting::stoppedBetweenPages()
     QCOMPARE(PrintPdfPages(pdf, p.printer, 100, [](int done, int) { return done < 2; }), PrintResult::Cancelled);
 }
 
-void TestPdfPrinting::anUnreadablePdf()
+void PdfPrintingTest::anUnreadablePdf()
 {
     QTemporaryDir dir;
     const QString garbage = dir.filePath(QStringLiteral("lixo.pdf"));
@@ -143,7 +143,7 @@ void TestPdfPrinting::anUnreadablePdf()
     QCOMPARE(PrintPdfWithPreview(garbage, QStringLiteral("Proposta"), nullptr), PrintResult::Unreadable);
 }
 
-void TestPdfPrinting::aPrinterThatCannotStart()
+void PdfPrintingTest::aPrinterThatCannotStart()
 {
     QTemporaryDir dir;
     QPdfDocument pdf;
@@ -153,7 +153,7 @@ void TestPdfPrinting::aPrinterThatCannotStart()
     QCOMPARE(PrintPdfPages(pdf, p.printer, 100, [](int, int) { return true; }), PrintResult::Failed);
 }
 
-void TestPdfPrinting::previewToldApartFromPaper()
+void PdfPrintingTest::previewToldApartFromPaper()
 {
     PdfPrinter p;
     QVERIFY(!PaintsPreview(p.printer));
@@ -171,7 +171,7 @@ void TestPdfPrinting::previewToldApartFromPaper()
     QVERIFY(!previews.contains(false));
 }
 
-void TestPdfPrinting::previewCoarserForLongDocuments()
+void PdfPrintingTest::previewCoarserForLongDocuments()
 {
     int before = PreviewDotsPerInch(1);
     QCOMPARE(before, 150);
@@ -184,5 +184,5 @@ void TestPdfPrinting::previewCoarserForLongDocuments()
     QCOMPARE(PreviewDotsPerInch(100000), 36);
 }
 
-QTEST_MAIN(TestPdfPrinting)
+QTEST_MAIN(PdfPrintingTest)
 #include "tst_pdf_printing.moc"
