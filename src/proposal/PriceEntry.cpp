@@ -6,6 +6,7 @@
 #include "quotation/Numbers.h"
 #include "quotation/RowTotal.h"
 #include "quotation/TextForms.h"
+#include "quotation/TypingLimits.h"
 #include "quotation/Windows1252.h"
 
 namespace zelt {
@@ -15,8 +16,6 @@ namespace {
 constexpr int Backspace = 8;
 constexpr int Enter = 13;
 constexpr int Comma = 44;
-constexpr double LargestPrice = 999999999;
-constexpr int LongestBrand = 26; // a brand longer than this takes no more characters
 
 QString character(int keyAscii)
 {
@@ -67,7 +66,7 @@ void frm_Recebimento_Proposta::typeUnitPrice(int& keyAscii)
         return;
     Grid& grid = Grid_DadosArq;
     const QString typed = grid.text(grid.row(), grid.col()) + character(keyAscii);
-    if (LeadingNumber(typed) > LargestPrice) {
+    if (LeadingNumber(typed) > LargestTypedPrice) {
         refuseBySize(keyAscii);
         return;
     }
@@ -84,7 +83,7 @@ void frm_Recebimento_Proposta::typeBrand(int& keyAscii)
         return;
     Grid& grid = Grid_DadosArq;
     const QString text = grid.text(grid.row(), grid.col());
-    if (text.size() > LongestBrand) {
+    if (text.size() > BrandTypingStop) {
         refuseBySize(keyAscii);
         return;
     }
