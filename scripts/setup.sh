@@ -5,10 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # clang and its runtimes (libFuzzer, the sanitizers) build the fuzz targets that the tests run.
-# libxlsxwriter writes spreadsheets, QuaZip reads and writes their zip; LibreOffice's Calc re-saves
-# them in the tests, as a supplier's spreadsheet program would.
+# libxlsxwriter writes spreadsheets, minizip (the zip library libxlsxwriter uses) reads and writes
+# their zip; LibreOffice's Calc re-saves them in the tests, as a supplier's spreadsheet program would.
 packages=(g++ cmake make qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins qt6-translations-l10n libgl-dev libbenchmark-dev xdg-utils chromium
-          clang libclang-rt-14-dev libxlsxwriter-dev libquazip1-qt6-dev libreoffice-calc-nogui)
+          clang libclang-rt-14-dev libxlsxwriter-dev libminizip-dev libreoffice-calc-nogui)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

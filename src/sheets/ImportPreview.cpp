@@ -270,6 +270,7 @@ ImportOutcome PreviewImport(const SheetTable& table, const SheetRows& items, int
 
     QList<int> firstRowOf(items.size(), 0); // the sheet row that priced each item
     QList<bool> priced(items.size(), false);
+    QList<bool> refusedItem(items.size(), false);
     QList<ImportEntry> changes(items.size());
     QList<bool> changed(items.size(), false);
     QList<ImportEntry> rest;
@@ -304,6 +305,7 @@ ImportOutcome PreviewImport(const SheetTable& table, const SheetRows& items, int
         entry.newBrand = brand.text;
         if (!entry.reason.isEmpty()) {
             entry.kind = ImportEntry::Kind::Refused;
+            refusedItem[item] = true;
             rest << entry;
             ++preview.refused;
             continue;
@@ -319,7 +321,7 @@ ImportOutcome PreviewImport(const SheetTable& table, const SheetRows& items, int
             entry.kind = ImportEntry::Kind::Change;
             changes[item] = entry;
             changed[item] = true;
-        } else {
+        } else if (priced[item]) {
             ++preview.unchanged;
         }
     }
@@ -333,8 +335,8 @@ ImportOutcome PreviewImport(const SheetTable& table, const SheetRows& items, int
     }
     preview.entries << rest;
     for (qsizetype i = 0; i < items.size(); ++i) {
-        if (priced[i])
-            continue;
+        if (priced[i] || refusedItem[i])
+            continue; // a refused row is listed already
         ImportEntry entry;
         entry.kind = ImportEntry::Kind::Unpriced;
         describeItem(entry, items[i], static_cast<int>(i));

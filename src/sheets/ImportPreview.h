@@ -36,7 +36,7 @@ struct ImportPreview {
     int refused = 0;
     int unmatched = 0;
     int unpriced = 0;
-    int unchanged = 0; // rows matched whose price and brand are already the item's
+    int unchanged = 0; // rows matched that price their item as it is already priced, same brand
 
     QList<ImportEntry> accepted() const; // the changes alone
     // "3 itens mudam, 1 valor recusado, ..." for the dialog's head.

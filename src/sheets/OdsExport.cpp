@@ -1,13 +1,13 @@
-// The items as an OpenDocument spreadsheet, zipped by QuaZip: the "mimetype" entry first and
+// The items as an OpenDocument spreadsheet, zipped by minizip: the "mimetype" entry first and
 // stored, then the content, its styles, the view settings that freeze the header, the manifest.
 #include "sheets/SheetExport.h"
 #include "sheets/SheetValues.h"
 
-#include <QBuffer>
+#include "sheets/SheetZip.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include <QXmlStreamWriter>
-#include <quazip.h>
-#include <quazipfile.h>
-#include <quazipnewinfo.h>
 
 namespace zelt {
 
@@ -245,37 +245,26 @@ QByteArray manifestXml()
     return bytes;
 }
 
-bool addEntry(QuaZip& zip, const QString& name, const QByteArray& bytes, bool stored)
-{
-    QuaZipFile file(&zip);
-    const bool opened = stored ? file.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, 0, 0)
-                               : file.open(QIODevice::WriteOnly, QuaZipNewInfo(name));
-    if (!opened)
-        return false;
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    return written && file.getZipError() == 0;
-}
-
 } // namespace
 
 QByteArray OdsSheetBytes(const SheetRows& rows)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QuaZip zip(&buffer);
-    zip.setDataDescriptorWritingEnabled(false);
-    if (!zip.open(QuaZip::mdCreate))
+    QTemporaryDir folder;
+    if (!folder.isValid())
         return {};
-    const bool written = addEntry(zip, QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.spreadsheet", true)
-        && addEntry(zip, QStringLiteral("content.xml"), contentXml(rows), false)
-        && addEntry(zip, QStringLiteral("styles.xml"), stylesXml(), false)
-        && addEntry(zip, QStringLiteral("settings.xml"), settingsXml(), false)
-        && addEntry(zip, QStringLiteral("META-INF/manifest.xml"), manifestXml(), false);
-    zip.close();
-    if (!written || zip.getZipError() != 0)
+    const QString path = folder.filePath(QStringLiteral("itens.ods"));
+    SheetZipWriter zip(path);
+    const bool written = zip.add(QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.spreadsheet", true)
+        && zip.add(QStringLiteral("content.xml"), contentXml(rows))
+        && zip.add(QStringLiteral("styles.xml"), stylesXml())
+        && zip.add(QStringLiteral("settings.xml"), settingsXml())
+        && zip.add(QStringLiteral("META-INF/manifest.xml"), manifestXml());
+    if (!zip.close() || !written)
         return {};
-    return bytes;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
 }
 
 } // namespace zelt
