@@ -32,7 +32,8 @@ SheetRead readZipped(const QString& path)
         return SheetRead::refused(refusal);
     if (zip.has(QStringLiteral("content.xml")))
         return ReadOdsSheet(path);
-    if (zip.has(QStringLiteral("xl/workbook.xml")) || zip.has(QStringLiteral("[Content_Types].xml")))
+    if (zip.has(QStringLiteral("xl/workbook.xml")) || zip.has(QStringLiteral("[Content_Types].xml"))
+        || zip.has(QStringLiteral("xl/worksheets/sheet1.xml")))
         return ReadXlsxSheet(path);
     return SheetRead::refused(QStringLiteral("O arquivo compactado não é uma planilha .xlsx nem .ods."));
 }
