@@ -13,19 +13,27 @@ namespace {
 
 const QString MergedReason = QStringLiteral("Valor de células mescladas (cada item precisa da sua célula)");
 
-// "1.234.567,89" -> "1234567,89" (comma decimals) or "1,234,567.89" -> "1234567,89" (point):
-// thousands grouped in threes are taken out, the decimal point becomes a comma.
+// A price text with its thousands taken out and a comma before the decimals. A text holding both
+// separators says itself which is the decimal one (the last); a text with one only is read in the
+// sheet's decimals, where "1.234" (comma decimals) or "1,234" (point decimals) are thousands.
+// Anything else is left as it is, for the limits of typing to refuse.
 QString ungrouped(const QString& text, PriceDecimals decimals)
 {
-    if (decimals == PriceDecimals::Comma) {
-        static const QRegularExpression grouped(QStringLiteral("^\\d{1,3}(\\.\\d{3})+(,\\d*)?$"));
-        return grouped.match(text).hasMatch() ? QString(text).remove(u'.') : text;
+    static const QRegularExpression commaDecimals(QStringLiteral("^\\d{1,3}(\\.\\d{3})+(,\\d*)?$"));
+    static const QRegularExpression pointDecimals(QStringLiteral("^\\d{1,3}(,\\d{3})+(\\.\\d*)?$"));
+    const bool points = text.contains(u'.');
+    const bool commas = text.contains(u',');
+    const bool commaLast = text.lastIndexOf(u',') > text.lastIndexOf(u'.');
+    if (points && (commas ? commaLast : decimals == PriceDecimals::Comma))
+        return commaDecimals.match(text).hasMatch() ? QString(text).remove(u'.') : text;
+    if (commas && (points ? !commaLast : decimals == PriceDecimals::Point)) {
+        if (pointDecimals.match(text).hasMatch())
+            return QString(text).remove(u',').replace(u'.', u',');
+        return text;
     }
-    static const QRegularExpression grouped(QStringLiteral("^\\d{1,3}(,\\d{3})+(\\.\\d*)?$"));
-    QString plain = grouped.match(text).hasMatch() ? QString(text).remove(u',') : text;
-    if (plain.count(u'.') == 1 && !plain.contains(u','))
-        plain.replace(u'.', u',');
-    return plain;
+    if (points && decimals == PriceDecimals::Point && text.count(u'.') == 1)
+        return QString(text).replace(u'.', u',');
+    return text;
 }
 
 QString shown(const QString& text)
