@@ -19,7 +19,7 @@ constexpr int MaxRepeat = 1 << 24;
 
 int repeatCount(const QXmlStreamReader& xml, const QString& name)
 {
-    const QStringView value = xml.attributes().value(TableNs, name);
+    const QString value = xml.attributes().value(TableNs, name).toString();
     if (value.isEmpty())
         return 1;
     bool ok = false;
@@ -179,7 +179,7 @@ private:
             } else if (token == QXmlStreamReader::StartElement) {
                 const QStringView name = m_xml.name();
                 if (name == QLatin1String("s")) {
-                    const QStringView c = m_xml.attributes().value(TextNs, QStringLiteral("c"));
+                    const QString c = m_xml.attributes().value(TextNs, QStringLiteral("c")).toString();
                     const int blanks = c.isEmpty() ? 1 : std::clamp(c.toInt(), 1, MaxCellCharacters + 1);
                     if (text.size() <= MaxCellCharacters)
                         text += QString(blanks, u' ');

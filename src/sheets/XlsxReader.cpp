@@ -12,9 +12,9 @@ namespace {
 
 const QString Malformed = QStringLiteral("A planilha não foi lida: o conteúdo da pasta de trabalho está danificado.");
 
-QStringView attribute(const QXmlStreamReader& xml, QLatin1StringView name)
+QString attribute(const QXmlStreamReader& xml, QLatin1StringView name)
 {
-    return xml.attributes().value(name);
+    return xml.attributes().value(name).toString();
 }
 
 // The text of the <t> elements inside the current element (a shared string or an inline
@@ -109,7 +109,7 @@ QString firstSheetPart(SheetZip& zip)
     while (!rels.atEnd()) {
         if (rels.readNext() == QXmlStreamReader::StartElement && rels.name() == QLatin1String("Relationship")
             && attribute(rels, QLatin1StringView("Id")) == id) {
-            const QString target = attribute(rels, QLatin1StringView("Target")).toString();
+            const QString target = attribute(rels, QLatin1StringView("Target"));
             return target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
         }
     }
@@ -151,7 +151,7 @@ public:
 private:
     bool readRow()
     {
-        const QStringView r = attribute(m_xml, QLatin1StringView("r"));
+        const QString r = attribute(m_xml, QLatin1StringView("r"));
         const int number = r.isEmpty() ? m_lastRow + 1 : r.toInt();
         if (number <= 0)
             return refuse(Malformed);
@@ -164,7 +164,7 @@ private:
                 m_xml.skipCurrentElement();
                 continue;
             }
-            const QStringView ref = attribute(m_xml, QLatin1StringView("r"));
+            const QString ref = attribute(m_xml, QLatin1StringView("r"));
             const int column = ref.isEmpty() ? nextColumn : cellReference(ref).first;
             if (column < 0)
                 return refuse(Malformed);
@@ -199,7 +199,7 @@ private:
     // The cell element at hand, up to its end.
     SheetCell readCell()
     {
-        const QString type = attribute(m_xml, QLatin1StringView("t")).toString();
+        const QString type = attribute(m_xml, QLatin1StringView("t"));
         QString value;
         QString inlineText;
         bool hasInline = false;
