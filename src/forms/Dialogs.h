@@ -18,6 +18,13 @@ struct FileFilter {
     QString pattern;     // "*.LCT"
 };
 
+// A file chosen to be written: its full path as typed, and which filter was chosen (an index
+// into the filters offered).
+struct SaveTarget {
+    QString path;
+    int filter = 0;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -28,6 +35,10 @@ public:
     // filter is the one selected.
     virtual std::optional<QString> openFile(const QString& title, const QString& startFolder,
                                             const QList<FileFilter>& filters) = 0;
+    // The file-save dialog, offering the name given in the start folder; nothing when cancelled.
+    // The first filter is the one selected.
+    virtual std::optional<SaveTarget> saveFile(const QString& title, const QString& startFolder,
+                                               const QString& name, const QList<FileFilter>& filters) = 0;
 };
 
 // The error box: "ERRO " and the text, OK only, no icon, the application's title.

@@ -36,6 +36,15 @@ public:
         return chosenFiles.dequeue();
     }
 
+    std::optional<SaveTarget> saveFile(const QString& title, const QString& startFolder, const QString& name,
+                                       const QList<FileFilter>& filters) override
+    {
+        saveDialogs.append({title, startFolder, name, filters});
+        if (chosenSaves.isEmpty())
+            return std::nullopt;
+        return chosenSaves.dequeue();
+    }
+
     // The texts of the messages shown, in order.
     QStringList texts() const
     {
@@ -56,6 +65,14 @@ public:
     QQueue<Answer> answers;
     QList<FileDialog> fileDialogs;
     QQueue<std::optional<QString>> chosenFiles;
+    struct SaveDialog {
+        QString title;
+        QString startFolder;
+        QString name;
+        QList<FileFilter> filters;
+    };
+    QList<SaveDialog> saveDialogs;
+    QQueue<std::optional<SaveTarget>> chosenSaves; // the path typed and the filter chosen
 
 private:
     // The failure is recorded and the test runs on, so the question gets the answer that

@@ -99,4 +99,24 @@ std::optional<QString> QtDialogs::openFile(const QString& title, const QString& 
     return dialog.selectedFiles().first();
 }
 
+// A name typed that exists already is confirmed by the dialog before it is returned.
+std::optional<SaveTarget> QtDialogs::saveFile(const QString& title, const QString& startFolder, const QString& name,
+                                              const QList<FileFilter>& filters)
+{
+    QWidget* owner = m_owner ? m_owner : QApplication::activeWindow();
+    QFileDialog dialog(owner, title, startFolder);
+    dialog.setObjectName(QStringLiteral("CommonDialogSave"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList lines = nameFilters(filters);
+    dialog.setNameFilters(lines);
+    if (!lines.isEmpty())
+        dialog.selectNameFilter(lines.first());
+    dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return SaveTarget{dialog.selectedFiles().first(), static_cast<int>(std::max<qsizetype>(lines.indexOf(dialog.selectedNameFilter()), 0))};
+}
+
 } // namespace zelt
