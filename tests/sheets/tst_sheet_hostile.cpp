@@ -117,6 +117,12 @@ private slots:
         QTest::newRow("a sheet that is not XML") << "xml.xlsx" << Maker([](const QString& p) {
             return writeXlsx(p, "<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Nº</t></is></c></row><row");
         }) << "A planilha não foi lida: o conteúdo da pasta de trabalho está danificado.";
+        QTest::newRow("a shared text that is not there") << "textos.xlsx" << Maker([](const QString& p) {
+            return writeXlsx(p, "<sheetData>" + XlsxHeader + "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>99</v></c></row></sheetData>", {"Nº"});
+        }) << "A planilha não foi lida: o conteúdo da pasta de trabalho está danificado.";
+        QTest::newRow("a zip that is no sheet") << "outro.xlsx" << Maker([](const QString& p) {
+            return writeZip(p, {{QStringLiteral("leia-me.txt"), "nada"}});
+        }) << "O arquivo compactado não é uma planilha .xlsx nem .ods.";
         QTest::newRow("an empty file") << "vazia.csv" << Maker([](const QString& p) { return writeBytes(p, QByteArray()); })
                                        << "A planilha está vazia.";
         QTest::newRow("an empty sheet") << "vazia.xlsx" << Maker([](const QString& p) { return writeXlsx(p, "<sheetData/>"); })
