@@ -102,7 +102,10 @@ frm_Recebimento_Proposta::frm_Recebimento_Proposta(ProposalHost& host, Dialogs& 
       m_arquivo3(s("Arquivo(3)"), s("&Cancelar"), s("F4")),
       m_arquivo5(s("Arquivo(5)"), s("&Imprimir"), s("Ctrl+P")),
       m_arquivo6(s("Arquivo(6)"), s("-"), QString()),
-      m_arquivo7(s("Arquivo(7)"), s("Sai&r"), s("F5"))
+      m_arquivo7(s("Arquivo(7)"), s("Sai&r"), s("F5")),
+      m_arquivo8(s("Arquivo(8)"), s("-"), QString()),
+      m_arquivo9(s("Arquivo(9)"), s("E&xportar planilha…"), s("Ctrl+E")),
+      m_arquivo10(s("Arquivo(10)"), s("I&mportar planilha…"), s("Ctrl+I"))
 {
     Me.setCaption(Me.label());
     Me.resize(DesignWidth, DesignHeight);
@@ -154,13 +157,16 @@ MenuItem* frm_Recebimento_Proposta::Arquivo(int index)
     case 5: return &m_arquivo5;
     case 6: return &m_arquivo6;
     case 7: return &m_arquivo7;
+    case 8: return &m_arquivo8;
+    case 9: return &m_arquivo9;
+    case 10: return &m_arquivo10;
     default: return nullptr;
     }
 }
 
 QList<MenuItem*> frm_Recebimento_Proposta::ArquivoItems()
 {
-    return {&m_arquivo1, &m_arquivo2, &m_arquivo3, &m_arquivo5, &m_arquivo6, &m_arquivo7};
+    return {&m_arquivo1, &m_arquivo2, &m_arquivo3, &m_arquivo5, &m_arquivo6, &m_arquivo7, &m_arquivo8, &m_arquivo9, &m_arquivo10};
 }
 
 QList<Control*> frm_Recebimento_Proposta::supplierDetailFields()

@@ -20,6 +20,7 @@
 #include "proposal/ProposalSession.h"
 #include "quotation/ColumnSum.h"
 #include "quotation/QuotationRecord.h"
+#include "sheets/SheetRow.h"
 #include <QDate>
 #include <QList>
 #include <QObject>
@@ -28,6 +29,8 @@
 namespace zelt {
 
 class QuotationFile;
+class SheetReview;
+struct ImportEntry;
 
 class frm_Recebimento_Proposta : public QObject, public ChildCommands {
     Q_OBJECT
@@ -125,7 +128,8 @@ public:
     TextField Txt_EmailRep;
     Button Command2;
 
-    // ---- Menu "&Arquivos": items 1, 2, 3, 5, 6 and 7 (there is no item 4)
+    // ---- Menu "&Arquivos": items 1, 2, 3, 5, 6 and 7 (there is no item 4), then the spreadsheet
+    // items 8 (a separator), 9 and 10
     MenuItem mnu_Arquivo;
     MenuItem* Arquivo(int index);
     QList<MenuItem*> ArquivoItems();
@@ -196,6 +200,12 @@ public:
     void Localizar() override {}
     void Imprimir() override;
     void ajudar() {}
+
+    // ---- Spreadsheets of the items (menu items 9 and 10): the items exported, a filled sheet
+    // imported after the supplier's review, which the view passes.
+    void ExportarPlanilha();
+    void ImportarPlanilha();
+    void setSheetReview(SheetReview* review) { m_sheetReview = review; }
 
     // ---- Proposal documents. Each is written into the application folder and shown in the
     // browser, from the grid given (the item grid, or the all-items grid of a quotation by
@@ -277,6 +287,11 @@ private:
     void keepDetailsDraft();
     void endDraft();
     void noteDraftWrite(bool written);
+    bool lotIsOpen() const;
+    SheetRows sheetRowsOnForm() const;
+    SheetRows importableRows() const;
+    void applySheetRows(const QList<ImportEntry>& accepted);
+    void storeSheetRows(const QList<ImportEntry>& accepted);
 
     ProposalHost& m_host;
     Dialogs& m_dialogs;
@@ -290,6 +305,10 @@ private:
     MenuItem m_arquivo5;
     MenuItem m_arquivo6;
     MenuItem m_arquivo7;
+    MenuItem m_arquivo8;
+    MenuItem m_arquivo9;
+    MenuItem m_arquivo10;
+    SheetReview* m_sheetReview = nullptr;
     ColumnSum m_itemTotals; // the row totals of the item grid, as RecalcTotals last counted them
     LotItemIndex m_lotItems; // the all-items rows by lot and record number, built by each load
 };

@@ -270,6 +270,8 @@ void ProposalViewTest::menuShortcutsWorkOnlyForShownItems_data()
     QTest::newRow("F4 Cancelar") << QKeySequence(Qt::Key_F4) << QStringLiteral("Arquivo(3)");
     QTest::newRow("Ctrl+P hidden Imprimir") << QKeySequence(Qt::CTRL | Qt::Key_P) << QString();
     QTest::newRow("F5 Sair") << QKeySequence(Qt::Key_F5) << QStringLiteral("Arquivo(7)");
+    QTest::newRow("Ctrl+E Exportar planilha") << QKeySequence(Qt::CTRL | Qt::Key_E) << QStringLiteral("Arquivo(9)");
+    QTest::newRow("Ctrl+I Importar planilha") << QKeySequence(Qt::CTRL | Qt::Key_I) << QStringLiteral("Arquivo(10)");
 }
 
 void ProposalViewTest::menuShortcutsWorkOnlyForShownItems()
@@ -281,8 +283,9 @@ void ProposalViewTest::menuShortcutsWorkOnlyForShownItems()
     QVERIFY(menu);
     QCOMPARE(menu->title(), QStringLiteral("&Arquivos"));
     QList<QAction*> actions = menu->actions();
-    QCOMPARE(actions.size(), 6);
+    QCOMPARE(actions.size(), 9);
     QVERIFY(actions[4]->isSeparator());
+    QVERIFY(actions[6]->isSeparator());
     QSignalSpy closing(&w.form, &frm_Recebimento_Proposta::unloadRequested);
     QStringList fired;
     for (QAction* action : actions)
