@@ -8,11 +8,14 @@ cd "$(dirname "$0")/.."
 # the desktop's validators, lintian, dpkg-dev (cpack's dependencies) and shared-mime-info check
 # the Debian package and its files in the tests. chromium prints the proposal as PDF, Qt PDF
 # renders its pages for the printer (Qt Print Support comes with qt6-base-dev), poppler-utils
-# reads the PDFs back in the tests.
+# reads the PDFs back in the tests. libxlsxwriter writes spreadsheets, minizip (the zip library
+# libxlsxwriter uses) reads and writes their zip; LibreOffice's Calc re-saves them in the tests,
+# as a supplier's spreadsheet program would.
 packages=(g++ cmake make qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins qt6-translations-l10n libgl-dev libbenchmark-dev xdg-utils chromium
           qt6-pdf-dev libqt6pdf6 poppler-utils
           clang libclang-rt-14-dev pkg-config libxxhash-dev libsqlite3-dev
-          desktop-file-utils appstream lintian dpkg-dev shared-mime-info file)
+          desktop-file-utils appstream lintian dpkg-dev shared-mime-info file
+          libxlsxwriter-dev libminizip-dev libreoffice-calc-nogui)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -38,6 +38,13 @@ enum class PrintResult {
     Failed,     // the printer could not be started or refused the pages
 };
 
+// A file chosen to be written: its full path as typed, and which filter was chosen (an index
+// into the filters offered).
+struct SaveTarget {
+    QString path;
+    int filter = 0;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -57,6 +64,10 @@ public:
     virtual std::unique_ptr<Progress> progress(const QString& title, const QString& text) = 0;
     // The PDF's pages in a preview, from which the system's print dialog prints them.
     virtual PrintResult printPdf(const QString& pdf, const QString& title) = 0;
+    // The file-save dialog that tells the filter chosen too, offering the name given in the start folder; nothing when cancelled.
+    // The first filter is the one selected.
+    virtual std::optional<SaveTarget> saveFileAs(const QString& title, const QString& startFolder,
+                                               const QString& name, const QList<FileFilter>& filters) = 0;
 };
 
 // The error box: "ERRO " and the text, OK only, no icon, the application's title.

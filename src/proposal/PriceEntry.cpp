@@ -3,6 +3,7 @@
 #include "forms/WindowTexts.h"
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "quotation/Numbers.h"
+#include "quotation/TypingLimits.h"
 #include "quotation/Windows1252.h"
 
 namespace zelt {
@@ -13,8 +14,6 @@ constexpr int Backspace = 8;
 constexpr int Enter = 13;
 constexpr int Comma = 44;
 constexpr int Point = 46;
-constexpr double LargestPrice = 999999999;
-constexpr int LongestBrand = 26; // a brand longer than this takes no more characters
 
 QString character(int keyAscii)
 {
@@ -66,7 +65,7 @@ void frm_Recebimento_Proposta::typeUnitPrice(int& keyAscii)
         return;
     Grid& grid = Grid_DadosArq;
     const QString typed = grid.text(grid.row(), grid.col()) + character(keyAscii);
-    if (LeadingNumber(typed) > LargestPrice) {
+    if (LeadingNumber(typed) > LargestTypedPrice) {
         refuseBySize(keyAscii);
         return;
     }
@@ -94,7 +93,7 @@ void frm_Recebimento_Proposta::typeBrand(int& keyAscii)
         return;
     Grid& grid = Grid_DadosArq;
     const QString text = grid.text(grid.row(), grid.col());
-    if (text.size() > LongestBrand) {
+    if (text.size() > BrandTypingStop) {
         refuseBySize(keyAscii);
         return;
     }

@@ -107,6 +107,9 @@ frm_Recebimento_Proposta::frm_Recebimento_Proposta(ProposalHost& host, Dialogs& 
       m_arquivo5(s("Arquivo(5)"), s("&Imprimir"), s("Ctrl+P")),
       m_arquivo6(s("Arquivo(6)"), s("-"), QString()),
       m_arquivo7(s("Arquivo(7)"), s("Sai&r"), s("F5")),
+      m_arquivo8(s("Arquivo(8)"), s("-"), QString()),
+      m_arquivo9(s("Arquivo(9)"), s("E&xportar planilha…"), s("Ctrl+E")),
+      m_arquivo10(s("Arquivo(10)"), s("I&mportar planilha…"), s("Ctrl+I")),
       m_mode(m_sheet, Frm_lote, Frame6, Label29),
       m_draft(std::make_unique<ProposalDraft>(drafts, dialogs, session.DraftFailureShown, m_sheet, m_panel, Msk_VldProp))
 {
@@ -151,13 +154,16 @@ MenuItem* frm_Recebimento_Proposta::Arquivo(int index)
     case 5: return &m_arquivo5;
     case 6: return &m_arquivo6;
     case 7: return &m_arquivo7;
+    case 8: return &m_arquivo8;
+    case 9: return &m_arquivo9;
+    case 10: return &m_arquivo10;
     default: return nullptr;
     }
 }
 
 QList<MenuItem*> frm_Recebimento_Proposta::ArquivoItems()
 {
-    return {&m_arquivo1, &m_arquivo2, &m_arquivo3, &m_arquivo5, &m_arquivo6, &m_arquivo7};
+    return {&m_arquivo1, &m_arquivo2, &m_arquivo3, &m_arquivo5, &m_arquivo6, &m_arquivo7, &m_arquivo8, &m_arquivo9, &m_arquivo10};
 }
 
 const DraftKeeper& frm_Recebimento_Proposta::drafts() const { return m_draft->keeper(); }

@@ -126,6 +126,8 @@ void frm_Recebimento_Proposta::Arquivo_Click(int index)
     case 3: Cancelar(); break;
     case 5: Imprimir(); break;
     case 7: emit unloadRequested(); break;
+    case 9: ExportarPlanilha(); break;
+    case 10: ImportarPlanilha(); break;
     default: break;
     }
 }

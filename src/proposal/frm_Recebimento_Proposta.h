@@ -17,6 +17,7 @@
 #include "proposal/ProposalSession.h"
 #include "proposal/SupplierPanel.h"
 #include "proposal/SupplierRecall.h"
+#include "sheets/SheetRow.h"
 #include <QDate>
 #include <QList>
 #include <QObject>
@@ -32,6 +33,8 @@ struct ProposalInputs;
 enum class AnswerLayout;
 enum class DocumentKind;
 struct PrintCopy;
+class SheetReview;
+struct ImportEntry;
 
 class frm_Recebimento_Proposta : public QObject, public ChildCommands {
     Q_OBJECT
@@ -134,7 +137,8 @@ public:
     TextField& Txt_EmailRep;
     Button& Command2;
 
-    // ---- Menu "&Arquivos": items 1, 2, 3, 5, 6 and 7 (there is no item 4)
+    // ---- Menu "&Arquivos": items 1, 2, 3, 5, 6 and 7 (there is no item 4), then the spreadsheet
+    // items 8 (a separator), 9 and 10
     MenuItem mnu_Arquivo;
     MenuItem* Arquivo(int index);
     QList<MenuItem*> ArquivoItems();
@@ -223,6 +227,12 @@ public:
     void SalvarPdf();
     void ImprimirProposta();
 
+    // ---- Spreadsheets of the items (menu items 9 and 10): the items exported, a filled sheet
+    // imported after the supplier's review, which the view passes.
+    void ExportarPlanilha();
+    void ImportarPlanilha();
+    void setSheetReview(SheetReview* review) { m_sheetReview = review; }
+
     // ---- Proposal documents. Each is written into the application folder and shown in the
     // browser, from the grid given (the item grid, or the all-items grid of a quotation by
     // lots), the process number and the client's name; a failure is reported here and the
@@ -294,6 +304,11 @@ private:
     void rememberQuotationFolder();
     void recallRemembered();
     void rememberAnswer(const Grid& source);
+    bool lotIsOpen() const;
+    SheetRows sheetRowsOnForm() const;
+    SheetRows importableRows() const;
+    void applySheetRows(const QList<ImportEntry>& accepted);
+    void storeSheetRows(const QList<ImportEntry>& accepted);
 
     ProposalHost& m_host;
     Dialogs& m_dialogs;
@@ -305,6 +320,10 @@ private:
     MenuItem m_arquivo5;
     MenuItem m_arquivo6;
     MenuItem m_arquivo7;
+    MenuItem m_arquivo8;
+    MenuItem m_arquivo9;
+    MenuItem m_arquivo10;
+    SheetReview* m_sheetReview = nullptr;
     ProposalMode m_mode;
     std::unique_ptr<ProposalDraft> m_draft;
     SupplierRecall* m_recall = nullptr;

@@ -46,6 +46,15 @@ QString fromWindows1252(const char* data, qsizetype size)
     return text;
 }
 
+bool HeldByWindows1252(const QString& text)
+{
+    for (const QChar ch : text) {
+        if (ch != u'?' && encodeChar(ch.unicode()) == '?')
+            return false;
+    }
+    return true;
+}
+
 QByteArray toWindows1252(const QString& text)
 {
     const qsizetype size = text.size();

@@ -13,6 +13,9 @@ inline QString fromWindows1252(const QByteArray& bytes)
     return fromWindows1252(bytes.constData(), bytes.size());
 }
 
+// True when Windows-1252 holds every character of the text (none would be written as '?').
+bool HeldByWindows1252(const QString& text);
+
 // Encodes text as Windows-1252; a character that Windows-1252 cannot hold is written as '?'.
 QByteArray toWindows1252(const QString& text);
 

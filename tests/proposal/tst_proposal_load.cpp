@@ -443,6 +443,9 @@ void ProposalLoadTest::menu_data()
     QTest::newRow("5 Imprimir") << 5 << QStringLiteral("&Imprimir") << QStringLiteral("Ctrl+P") << false;
     QTest::newRow("6 separator") << 6 << QStringLiteral("-") << QString() << true;
     QTest::newRow("7 Sair") << 7 << QStringLiteral("Sai&r") << QStringLiteral("F5") << true;
+    QTest::newRow("8 separator") << 8 << QStringLiteral("-") << QString() << true;
+    QTest::newRow("9 Exportar planilha") << 9 << QStringLiteral("E&xportar planilha…") << QStringLiteral("Ctrl+E") << true;
+    QTest::newRow("10 Importar planilha") << 10 << QStringLiteral("I&mportar planilha…") << QStringLiteral("Ctrl+I") << true;
 }
 
 void ProposalLoadTest::menu()
@@ -456,7 +459,7 @@ void ProposalLoadTest::menu()
     frm_Recebimento_Proposta& form = w.load();
 
     QCOMPARE(form.mnu_Arquivo.caption(), QStringLiteral("&Arquivos"));
-    QCOMPARE(form.ArquivoItems().size(), 6);
+    QCOMPARE(form.ArquivoItems().size(), 9);
     QVERIFY(form.Arquivo(4) == nullptr);
     const MenuItem* item = form.Arquivo(index);
     QVERIFY(item != nullptr);
@@ -464,7 +467,7 @@ void ProposalLoadTest::menu()
     QCOMPARE(item->shortcut(), shortcut);
     QCOMPARE(item->visible(), shown);
     QCOMPARE(item->enabled(), shown);
-    QCOMPARE(item->isSeparator(), index == 6);
+    QCOMPARE(item->isSeparator(), index == 6 || index == 8);
 }
 
 void ProposalLoadTest::menuCancelarClears()

@@ -310,6 +310,8 @@ void ProposalViewTest::menuShortcutsWorkOnlyForShownItems_data()
                                                         << QStringLiteral("mnu_SalvarPdf");
     QTest::newRow("Ctrl+Shift+P Imprimir proposta") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)
                                                    << QStringLiteral("mnu_ImprimirProposta");
+    QTest::newRow("Ctrl+E Exportar planilha") << QKeySequence(Qt::CTRL | Qt::Key_E) << QStringLiteral("Arquivo(9)");
+    QTest::newRow("Ctrl+I Importar planilha") << QKeySequence(Qt::CTRL | Qt::Key_I) << QStringLiteral("Arquivo(10)");
 }
 
 void ProposalViewTest::menuShortcutsWorkOnlyForShownItems()
@@ -321,8 +323,9 @@ void ProposalViewTest::menuShortcutsWorkOnlyForShownItems()
     QVERIFY(menu);
     QCOMPARE(menu->title(), QStringLiteral("&Arquivos"));
     QList<QAction*> actions = menu->actions();
-    // The six items of the form's own menu, then apart the proposal as PDF and on paper.
-    QCOMPARE(actions.size(), 9);
+    // The six items of the form's own menu, the three of the spreadsheets (a separator, export,
+    // import), then apart the proposal as PDF and on paper.
+    QCOMPARE(actions.size(), 12);
     QVERIFY(actions[4]->isSeparator());
     QVERIFY(actions[6]->isSeparator());
     QSignalSpy closing(&w.form, &frm_Recebimento_Proposta::unloadRequested);

@@ -76,6 +76,15 @@ public:
         return printer ? printer(pdf) : printResult;
     }
 
+    std::optional<SaveTarget> saveFileAs(const QString& title, const QString& startFolder, const QString& name,
+                                       const QList<FileFilter>& filters) override
+    {
+        sheetSaveDialogs.append({title, startFolder, name, filters});
+        if (chosenSaves.isEmpty())
+            return std::nullopt;
+        return chosenSaves.dequeue();
+    }
+
     // The texts of the messages shown, in order.
     QStringList texts() const
     {
@@ -96,6 +105,14 @@ public:
     QQueue<Answer> answers;
     QList<FileDialog> fileDialogs;
     QQueue<std::optional<QString>> chosenFiles;
+    struct SheetSaveDialog {
+        QString title;
+        QString startFolder;
+        QString name;
+        QList<FileFilter> filters;
+    };
+    QList<SheetSaveDialog> sheetSaveDialogs;
+    QQueue<std::optional<SaveTarget>> chosenSaves; // the path typed and the filter chosen
 
     struct SaveDialog {
         QString title;

@@ -126,6 +126,25 @@ std::optional<QString> QtDialogs::saveFile(const QString& title, const QString& 
     return dialog.selectedFiles().first();
 }
 
+// A name typed that exists already is confirmed by the dialog before it is returned.
+std::optional<SaveTarget> QtDialogs::saveFileAs(const QString& title, const QString& startFolder, const QString& name,
+                                                const QList<FileFilter>& filters)
+{
+    QFileDialog dialog(dialogOwner(), title, startFolder);
+    dialog.setObjectName(QStringLiteral("CommonDialogSave"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList lines = nameFilters(filters);
+    dialog.setNameFilters(lines);
+    if (!lines.isEmpty())
+        dialog.selectNameFilter(lines.first());
+    dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return SaveTarget{dialog.selectedFiles().first(), static_cast<int>(std::max<qsizetype>(lines.indexOf(dialog.selectedNameFilter()), 0))};
+}
+
 std::unique_ptr<Progress> QtDialogs::progress(const QString& title, const QString& text)
 {
     return std::make_unique<QtProgress>(dialogOwner(), title, text);

@@ -5,7 +5,7 @@ class QWidget;
 
 namespace zelt {
 
-// Message boxes and the file-open dialog of Qt Widgets, modal over the given window.
+// Message boxes and the file dialogs of Qt Widgets, modal over the given window.
 class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* owner = nullptr) : m_owner(owner) {}
@@ -19,6 +19,8 @@ public:
     std::unique_ptr<Progress> progress(const QString& title, const QString& text) override;
     // The preview and the print dialog of Qt Print Support (PrintPdfWithPreview).
     PrintResult printPdf(const QString& pdf, const QString& title) override;
+    std::optional<SaveTarget> saveFileAs(const QString& title, const QString& startFolder, const QString& name,
+                                       const QList<FileFilter>& filters) override;
 
     // The dialog's filter lines; a "*.LCT" pattern also lists its lower-case form, so that
     // the program's files match whatever the case of their names, and "*.*" lists every file.

@@ -1,6 +1,7 @@
 #include "proposal/widgets/ProposalFormView.h"
 #include "forms/widgets/Pictures.h"
 #include "forms/widgets/Binding.h"
+#include "sheets/widgets/QtSheetReview.h"
 #include "forms/widgets/GridView.h"
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "forms/widgets/ListControlViews.h"
@@ -88,6 +89,8 @@ ProposalFormView::ProposalFormView(frm_Recebimento_Proposta& form, QWidget* pare
     buildSupplierPanel();
     bindWindow();
     buildMenu();
+    static QtSheetReview sheetReview; // holds nothing: one for every window
+    m_form.setSheetReview(&sheetReview);
 }
 
 QGroupBox* ProposalFormView::frame(Control& control, QWidget* parent, Sizing sizing)
@@ -383,7 +386,7 @@ void ProposalFormView::buildMenu()
     };
     follow();
     connect(&menu, &Control::changed, m_menu, follow);
-    for (int index = 1; index <= 7; ++index) {
+    for (int index = 1; index <= 10; ++index) {
         if (MenuItem* item = m_form.Arquivo(index))
             addMenuItem(*item, [&form = m_form, index] { form.Arquivo_Click(index); });
     }
