@@ -14,6 +14,9 @@ void frm_Recebimento_Proposta::Salvar()
         return;
     if (!takeProposalValidity())
         return;
+    const bool writes = CurrentLot == 0 || !Frame6.visible();
+    if (writes && !checkBeforeSending())
+        return;
     if (CurrentLot == 0)
         WriteItemAnswer();
     else if (!Frame6.visible())

@@ -89,10 +89,13 @@ frm_Recebimento_Proposta::frm_Recebimento_Proposta(ProposalHost& host, Dialogs& 
       Txt_EmailRep(s("Txt_EmailRep"), s("e-mail:"), 36),
       Command2(s("Command2"), s("Fechar")),
       mnu_Arquivo(s("mnu_Arquivo"), s("&Arquivos"), QString()),
+
       CurrentLot(session.CurrentLot),
       ProposalValidity(session.ProposalValidity),
       Linha_Grid1(session.Linha_Grid1),
       FreshCell(session.FreshCell),
+      mnu_LocalizarItem(s("mnu_LocalizarItem"), s("&Localizar item…"), s("Ctrl+F")),
+      mnu_ConferirProposta(s("mnu_ConferirProposta"), s("C&onferir proposta…"), QString()),
       m_host(host),
       m_dialogs(dialogs),
       m_platform(platform),

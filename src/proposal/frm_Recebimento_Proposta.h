@@ -16,6 +16,7 @@
 #include "output/SupplierIdentity.h"
 #include "output/SupplierParticulars.h"
 #include "proposal/LotItemIndex.h"
+#include "proposal/ProposalCheck.h"
 #include "proposal/ProposalHost.h"
 #include "proposal/ProposalSession.h"
 #include "quotation/ColumnSum.h"
@@ -219,9 +220,24 @@ public:
     // The draft of the open quotation: what the supplier typed, kept as it settles.
     const DraftKeeper& drafts() const { return m_drafts; }
 
+    // ---- Finding an item, the check before sending, typing given back
+    MenuItem mnu_LocalizarItem;
+    MenuItem mnu_ConferirProposta;
+    void LocalizarItem_Click() { emit findRequested(); }
+    void ConferirProposta_Click();
+    // Escape in the item grid: the cell being typed into gets back the text it had before the
+    // typing began, and is fresh again; false when nothing was being typed there.
+    bool Grid_DadosArq_Escape();
+    // What the proposal lacks, as the check lists it now.
+    QList<CheckLine> checkLines() const;
+    // Goes to what a line of the check names (opening its lot when needed).
+    void goToCheckLine(const CheckLine& line);
+
 signals:
     // The window asks to be closed ("Sai&r").
     void unloadRequested();
+    // The supplier asked to find an item in the grid that is showing.
+    void findRequested();
 
 private:
     void sizeToMainWindow();
@@ -280,6 +296,13 @@ private:
     void keepDetailsDraft();
     void endDraft();
     void noteDraftWrite(bool written);
+    void rememberTypingStart();
+    bool checkBeforeSending();
+    bool showCheck(bool beforeSending);
+    CheckInputs checkInputs() const;
+    std::optional<ExistingAnswer> existingAnswer() const;
+    bool openLotOf(int lot);
+    void moveInItemGrid(int row, int col);
 
     ProposalHost& m_host;
     Dialogs& m_dialogs;
@@ -296,6 +319,13 @@ private:
     ColumnSum m_itemTotals; // the row totals of the item grid, as RecalcTotals last counted them
     LotItemIndex m_lotItems; // the all-items rows by lot and record number, built by each load
     QString m_contentKey; // the open quotation file's content, as its load read it
+    // The cell being typed into and its text before the first key; held until the cell moves.
+    struct TypingStart {
+        bool held = false;
+        int row = 0;
+        int col = 0;
+        QString text;
+    } m_typingStart;
 };
 
 } // namespace zelt

@@ -312,7 +312,11 @@ void ProposalViewTest::menuShortcutsWorkOnlyForShownItems()
     QVERIFY(menu);
     QCOMPARE(menu->title(), QStringLiteral("&Arquivos"));
     QList<QAction*> actions = menu->actions();
-    QCOMPARE(actions.size(), 6);
+    // The form's own six items come first; the commands added later follow them.
+    QVERIFY(actions.size() >= 6);
+    const QStringList own{"Arquivo(1)", "Arquivo(2)", "Arquivo(3)", "Arquivo(5)", "Arquivo(6)", "Arquivo(7)"};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(actions[i]->objectName(), own[i]);
     QVERIFY(actions[4]->isSeparator());
     QSignalSpy closing(&w.form, &frm_Recebimento_Proposta::unloadRequested);
     QStringList fired;

@@ -14,6 +14,7 @@ public:
     Answer message(MessageIcon icon, const QString& title, const QString& text, MessageButtons buttons) override;
     std::optional<QString> openFile(const QString& title, const QString& startFolder,
                                     const QList<FileFilter>& filters) override;
+    CheckChoice checkList(const QString& title, const QStringList& lines, bool beforeSending) override;
 
     // The dialog's filter lines; a "*.LCT" pattern also lists its lower-case form, so that
     // the program's files match whatever the case of their names, and "*.*" lists every file.

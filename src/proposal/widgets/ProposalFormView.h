@@ -12,6 +12,7 @@ class QMenu;
 namespace zelt {
 
 class Control;
+class FindBar;
 class MenuItem;
 class frm_Recebimento_Proposta;
 
@@ -50,6 +51,10 @@ private:
     void bindWindow();
     void buildMenu();
     void addMenuItem(MenuItem& item, int index);
+    // The keyboard's road through the window, the find bar and the menu's later commands.
+    void bindKeyboardRoad();
+    FindBar* buildFindBar();
+    void addCommandItem(MenuItem& item, std::function<void()> onClick);
 
     QGroupBox* frame(Control& control, QWidget* parent, Sizing sizing = Sizing::Fixed);
     QLabel* label(Control& control, QWidget* parent);
@@ -57,6 +62,7 @@ private:
 
     frm_Recebimento_Proposta& m_form;
     QMenu* m_menu = nullptr;
+    FindBar* m_findBar = nullptr;
 };
 
 } // namespace zelt
