@@ -50,9 +50,11 @@ void FirstSearchAfterFilling(benchmark::State& state)
     Grid grid(QStringLiteral("Grid_DadosArq"), QStringLiteral("Itens"), ItemColumnCount);
     fill(grid, count);
     ItemFinder finder(grid, {ColCode, ColDescription, ColLot});
+    const QString descriptions[] = {descriptionOf(1), descriptionOf(2)};
     qsizetype found = 0;
+    int n = 0;
     for (auto _ : state) {
-        grid.setText(1, ColDescription, descriptionOf(1)); // the kept text goes stale
+        grid.setText(1, ColDescription, descriptions[n++ % 2]); // the kept text goes stale
         found += finder.find(Queries[0]).size();
     }
     benchmark::DoNotOptimize(found);

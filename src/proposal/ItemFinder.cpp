@@ -59,22 +59,24 @@ ItemFinder::ItemFinder(const Grid& grid, Columns columns, QObject* parent)
 QString ItemFinder::normalised(const QString& text)
 {
     const auto& table = foldingTable();
-    QString folded;
-    folded.reserve(text.size());
+    QString folded(text.size(), Qt::Uninitialized);
+    QChar* out = folded.data();
+    qsizetype size = 0;
     bool blank = true; // no blank at the start
     for (QChar c : text) {
         const char16_t code = c.unicode();
-        if (c.isSpace()) {
+        if (code == u' ' || (code > 0x7f || code < 0x20 ? c.isSpace() : false)) {
             if (!blank)
-                folded.append(QLatin1Char(' '));
+                out[size++] = QLatin1Char(' ');
             blank = true;
             continue;
         }
         blank = false;
-        folded.append(QChar(code < table.size() ? table[code] : c.toCaseFolded().unicode()));
+        out[size++] = QChar(code < table.size() ? table[code] : c.toCaseFolded().unicode());
     }
-    if (folded.endsWith(QLatin1Char(' ')))
-        folded.chop(1);
+    if (size > 0 && out[size - 1] == QLatin1Char(' '))
+        --size;
+    folded.truncate(size);
     return folded;
 }
 
