@@ -112,6 +112,7 @@ void frm_Recebimento_Proposta::goToCheckLine(const CheckLine& line)
         }
         return;
     case CheckLine::Kind::AnswerExists:
+        Dir1.setFocus(); // another folder keeps the answer there
         return;
     }
 }

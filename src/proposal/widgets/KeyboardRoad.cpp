@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <memory>
 
 namespace zelt {
 
@@ -61,9 +62,12 @@ void ProposalFormView::bindKeyboardRoad()
     };
     lots->setHandlers(std::move(lotHandlers));
     // Back in the lot list, the lots take the keys.
-    auto lotsShown = [&form, lots] {
-        if (form.Frm_lote.visible() && !form.Frame6.visible())
+    auto wereShown = std::make_shared<bool>(false);
+    auto lotsShown = [&form, lots, wereShown] {
+        const bool shown = form.Frm_lote.visible() && !form.Frame6.visible();
+        if (shown && !*wereShown)
             QMetaObject::invokeMethod(lots, [lots] { lots->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+        *wereShown = shown;
     };
     connect(&form.Frm_lote, &Control::changed, lots, lotsShown);
     connect(&form.Frame6, &Control::changed, lots, lotsShown);
