@@ -18,8 +18,24 @@ const QString CheckListTitle = QStringLiteral("Conferir proposta");
 
 void frm_Recebimento_Proposta::ConferirProposta_Click() { showCheck(false); }
 
-// True when the command may write: nothing lacks, or the supplier sends as it is.
-bool frm_Recebimento_Proposta::checkBeforeSending() { return showCheck(true); }
+// True when the command may write: nothing lacks, or the supplier sends as it is. An answer that
+// its writer refuses anyway (no valid document, nothing to write) is left to the writer's own
+// message, with nothing asked before it.
+bool frm_Recebimento_Proposta::checkBeforeSending(bool lotAnswer)
+{
+    return answerRefused(lotAnswer) || showCheck(true);
+}
+
+bool frm_Recebimento_Proposta::answerRefused(bool lotAnswer) const
+{
+    const bool legalEntity = Opt_Cnpj.value();
+    const MaskedField& field = legalEntity ? Msk_CnpjFrn : Msk_CpfFrn;
+    if (field.isEmpty() || !IsAnswerDocument(legalEntity, field.digits()))
+        return true;
+    if (lotAnswer)
+        return Grid_Atualizacao.dataRows() == 0 || !HasValuedLot();
+    return Grid_DadosArq.dataRows() == 0;
+}
 
 bool frm_Recebimento_Proposta::showCheck(bool beforeSending)
 {

@@ -15,7 +15,7 @@ void frm_Recebimento_Proposta::Salvar()
     if (!takeProposalValidity())
         return;
     const bool writes = CurrentLot == 0 || !Frame6.visible();
-    if (writes && !checkBeforeSending())
+    if (writes && !checkBeforeSending(CurrentLot != 0))
         return;
     if (CurrentLot == 0)
         WriteItemAnswer();

@@ -42,7 +42,7 @@ void frm_Recebimento_Proposta::Cmd_GerarArq_Click()
         Msk_DatMovimento.setFocus();
         return;
     }
-    if (!checkBeforeSending())
+    if (!checkBeforeSending(byLots))
         return;
     // A document that fails says so itself; the others and the answer still follow.
     for (Document document : documentsFor(source.dataRows(), byLots))

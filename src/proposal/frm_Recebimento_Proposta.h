@@ -297,7 +297,8 @@ private:
     void endDraft();
     void noteDraftWrite(bool written);
     void rememberTypingStart();
-    bool checkBeforeSending();
+    bool checkBeforeSending(bool lotAnswer);
+    bool answerRefused(bool lotAnswer) const;
     bool showCheck(bool beforeSending);
     CheckInputs checkInputs() const;
     std::optional<ExistingAnswer> existingAnswer() const;

@@ -124,6 +124,8 @@ private slots:
     void somethingMissingIsAskedBeforeWriting_data();
     void somethingMissingIsAskedBeforeWriting();
     void theMenuListsWhatIsMissing();
+    void whatTheWriterRefusesIsToldByItAlone_data();
+    void whatTheWriterRefusesIsToldByItAlone();
 };
 
 void ProposalCheckTest::linesOfItems_data()
@@ -365,6 +367,46 @@ void ProposalCheckTest::theMenuListsWhatIsMissing()
              (QStringList{"Item 101 (Item 1): sem preço", "Validade da Proposta não informada"}));
     QVERIFY(p.w.dialogs.messages.isEmpty());
     QCOMPARE(p.form().Grid_DadosArq.dataRows(), 1);
+}
+
+void ProposalCheckTest::whatTheWriterRefusesIsToldByItAlone_data()
+{
+    QTest::addColumn<bool>("generate");
+    QTest::addColumn<bool>("byLots");
+    QTest::addColumn<QString>("document"); // the supplier's CNPJ on the form
+    QTest::addColumn<QString>("message");
+    const QString invalid = QStringLiteral("11.222.333/0001-80");
+    QTest::newRow("generate, invalid CNPJ") << true << false << invalid << QStringLiteral("CNPJ inválido, favor informar um CNPJ válido.");
+    QTest::newRow("Salvar, invalid CNPJ") << false << false << invalid << QStringLiteral("CNPJ inválido, favor informar um CNPJ válido.");
+    QTest::newRow("generate, no lot with a value")
+        << true << true << QStringLiteral("11.222.333/0001-81")
+        << QStringLiteral("É necessário que tenha pelo menos um valor informado no lote para a emissão do arquivo.");
+}
+
+// Particulars left empty, but the writer refuses anyway: its message alone, no list before it.
+void ProposalCheckTest::whatTheWriterRefusesIsToldByItAlone()
+{
+    QFETCH(bool, generate);
+    QFETCH(bool, byLots);
+    QFETCH(QString, document);
+    QFETCH(QString, message);
+    QuotationFixture files;
+    LoadedProposalForm w;
+    frm_Recebimento_Proposta& f = w.load();
+    w.openQuotation(files.write(QStringLiteral("cotacao.LCT"),
+                                byLots ? QList<Item>{quotedItem(1, "1"), quotedItem(2, "2")}
+                                       : QList<Item>{quotedItem(1), quotedItem(2)}));
+    f.Msk_CnpjFrn.setText(document);
+    f.Msk_VldProp.setText(QStringLiteral("31/12/2024"));
+    QVERIFY(!f.checkLines().isEmpty());
+    w.dialogs.messages.clear();
+    if (generate)
+        f.Cmd_GerarArq_Click();
+    else
+        f.Salvar();
+    QVERIFY(w.dialogs.checks.isEmpty());
+    QVERIFY2(!w.dialogs.texts().isEmpty() && w.dialogs.texts().last().contains(message),
+             qPrintable(w.dialogs.texts().join(QLatin1Char('|'))));
 }
 
 QTEST_GUILESS_MAIN(ProposalCheckTest)
