@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_quotation_file fuzz_proposal_load)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_quotation_file fuzz_lots_load fuzz_proposal_load)
 
 if ! dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q "install ok installed"; then
   sudo=""
@@ -37,8 +37,12 @@ for target in "${targets[@]}"; do
   corpus="build-fuzz/corpus/$target"
   mkdir -p "$corpus"
   echo "== $target, ${seconds}s"
+  # The load-and-lots target keeps one form for every input, which a leak check after each
+  # input would scan whole: leaks are left to the whole-road target and the sanitized tests.
+  leaks=1
+  [ "$target" != fuzz_lots_load ] || leaks=0
   QT_QPA_PLATFORM=offscreen build-fuzz/fuzz/"$target" "$corpus" "$seeds" fuzz/corpus/"$target" \
-    -dict=fuzz/quotation.dict -max_len="$max_len" -max_total_time="$seconds" -timeout=10 \
+    -detect_leaks="$leaks" -dict=fuzz/quotation.dict -max_len="$max_len" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/"$target"- \
     || status=$?
 done

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the program built in build/ into a temporary prefix, checks that the program, its menu
-# entry and its icon are where a desktop looks for them, makes the prefix read-only (immutable
+# entry, its icon, its AppStream description and the quotation file's type are where a desktop
+# looks for them, makes the prefix read-only (immutable
 # for root, whom permissions do not stop) and starts the menu entry's command offscreen: it must
 # still be running after a few seconds, with a fresh home of its own.
 set -euo pipefail
@@ -16,10 +17,12 @@ cleanup() {
 trap cleanup EXIT
 
 cmake --install build --prefix "$prefix" >/dev/null
-for file in bin/zelt share/applications/zelt.desktop share/icons/hicolor/scalable/apps/zelt.svg; do
+for file in bin/zelt share/applications/zelt.desktop share/icons/hicolor/scalable/apps/zelt.svg \
+            share/metainfo/zelt.metainfo.xml share/mime/packages/zelt-cotacao.xml; do
   [ -f "$prefix/$file" ] || { echo "Não instalado: $file" >&2; exit 1; }
 done
-command="$(sed -n 's/^Exec=//p' "$prefix/share/applications/zelt.desktop")"
+# The menu entry's command without its field code (%f: the file opened, none here).
+command="$(sed -n 's/^Exec=//p' "$prefix/share/applications/zelt.desktop" | sed 's/ %[fFuU]$//')"
 
 chmod -R a-w "$prefix"
 [ "$(id -u)" -ne 0 ] || chattr +i "$prefix/bin"

@@ -4,9 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# clang and its runtimes (libFuzzer, the sanitizers) build the fuzz targets that the tests run.
+# clang and its runtimes (libFuzzer, the sanitizers) build the fuzz targets that the tests run;
+# the desktop's validators, lintian, dpkg-dev (cpack's dependencies) and shared-mime-info check
+# the Debian package and its files in the tests. chromium prints the proposal as PDF, Qt PDF
+# renders its pages for the printer (Qt Print Support comes with qt6-base-dev), poppler-utils
+# reads the PDFs back in the tests.
 packages=(g++ cmake make qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins qt6-translations-l10n libgl-dev libbenchmark-dev xdg-utils chromium
-          clang libclang-rt-14-dev pkg-config libxxhash-dev)
+          qt6-pdf-dev libqt6pdf6 poppler-utils
+          clang libclang-rt-14-dev pkg-config libxxhash-dev
+          desktop-file-utils appstream lintian dpkg-dev shared-mime-info file)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

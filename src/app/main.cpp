@@ -1,4 +1,7 @@
 #include "app/MDIPrincipal.h"
+#include "app/QuotationFileArgument.h"
+#include "app/QuotationHandOver.h"
+#include "app/SingleInstance.h"
 #include "app/widgets/MDIPrincipalView.h"
 #include "app/widgets/Translations.h"
 #include "drafts/sqlite/SqliteDraftStore.h"
@@ -7,11 +10,18 @@
 #include "output/SupplierIdentity.h"
 #include "proposal/ProposalSession.h"
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zelt"));
+    // A quotation file named at start goes to the program this user already runs, when there is
+    // one; this start then ends.
+    const QString handed = zelt::QuotationFileArgument(QApplication::arguments(), QDir::currentPath());
+    zelt::SingleInstance instance(zelt::SingleInstance::DefaultName());
+    if (instance.start(handed) == zelt::SingleInstance::Start::HandedOver)
+        return 0;
     zelt::UseBrazilianPortuguese(app);
 
     zelt::QtDialogs dialogs;
@@ -22,6 +32,12 @@ int main(int argc, char** argv)
     zelt::ProposalSession session;
     zelt::MDIPrincipal main(dialogs, platform);
     zelt::MDIPrincipalView window(main, dialogs, platform, drafts, identity, session);
+    // Files handed over wait for the sign-in, then open in the proposal form.
+    zelt::QuotationHandOver handOver(main);
+    QObject::connect(&instance, &zelt::SingleInstance::fileReceived, &handOver, &zelt::QuotationHandOver::receive);
+    QObject::connect(&handOver, &zelt::QuotationHandOver::openRequested, &window,
+                     &zelt::MDIPrincipalView::openQuotationFile);
     window.start();
+    handOver.receive(handed);
     return QApplication::exec();
 }

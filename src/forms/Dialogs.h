@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace zelt {
@@ -27,6 +28,25 @@ struct FileFilter {
     QString pattern;     // "*.LCT"
 };
 
+// A long piece of work shown while it runs, which the person can cancel.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    virtual void setText(const QString& text) = 0;
+    // steps 0: the work's length is not known; it is shown as busy.
+    virtual void setSteps(int steps) = 0;
+    virtual void setStep(int step) = 0;
+    // Whether the person asked to stop. Lets the window answer meanwhile.
+    virtual bool cancelled() = 0;
+};
+
+enum class PrintResult {
+    Printed,
+    Cancelled,  // the person closed the preview or the print dialog, or stopped the printing
+    Unreadable, // the PDF could not be read
+    Failed,     // the printer could not be started or refused the pages
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -41,6 +61,15 @@ public:
     // Enter) is a GoTo. Before sending, the list also offers "Gerar assim mesmo" (SendAnyway)
     // and "Voltar e corrigir" (GoBack); otherwise it is only closed.
     virtual CheckChoice checkList(const QString& title, const QStringList& lines, bool beforeSending) = 0;
+    // The path a file is to be saved to, or nothing when the dialog was cancelled. proposed is
+    // the file the dialog offers (its folder and name); a file chosen that exists was agreed to
+    // be replaced.
+    virtual std::optional<QString> saveFile(const QString& title, const QString& proposed,
+                                            const QList<FileFilter>& filters) = 0;
+    // Shows the work while the object lives.
+    virtual std::unique_ptr<Progress> progress(const QString& title, const QString& text) = 0;
+    // The PDF's pages in a preview, from which the system's print dialog prints them.
+    virtual PrintResult printPdf(const QString& pdf, const QString& title) = 0;
 };
 
 // The error box: "ERRO " and the text, OK only, no icon, the application's title.

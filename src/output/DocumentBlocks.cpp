@@ -1,17 +1,21 @@
 #include "output/DocumentBlocks.h"
 
+#include "output/PrintRules.h"
+
 namespace zelt {
 
 namespace {
 
-void writeHead(HtmlLine& out)
+void writeHead(HtmlLine& out, DocumentMedium medium)
 {
     out.piece(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">")
         .piece(u"<html>")
         .piece(u"<head>")
         .piece(u"<title></title>")
-        .piece(u"<meta http-equiv='Content-Type' content='text/html; charset=iso-8859-1'>")
-        .piece(u"</head>")
+        .piece(u"<meta http-equiv='Content-Type' content='text/html; charset=iso-8859-1'>");
+    if (medium == DocumentMedium::PrintCopy)
+        out.piece(u"<style>").glue(PrintRules()).glue(u"</style>");
+    out.piece(u"</head>")
         .piece(u"<body>");
 }
 
@@ -129,10 +133,11 @@ void writeNotesAndEnd(HtmlLine& out, const QString& notes)
 
 } // namespace
 
-void WriteOpeningBlocks(HtmlLine& out, const DocumentLayout& layout, const ProposalInputs& inputs)
+void WriteOpeningBlocks(HtmlLine& out, const DocumentLayout& layout, const ProposalInputs& inputs,
+                        DocumentMedium medium)
 {
     const QString validity = inputs.validity.isValid() ? inputs.validity.toString(u"dd/MM/yyyy") : QString();
-    writeHead(out);
+    writeHead(out, medium);
     writeHeading(out, inputs.clientName);
     writeUnderlinedLine(out, u"</b><strong>Validade de Proposta: </strong>", validity);
     writeUnderlinedLine(out, u"</b><strong>Processo: </strong>", inputs.processNumber);

@@ -57,6 +57,18 @@ void WriteTableStart(HtmlLine& out)
     out.piece(u"<table border='1' bordercolor='#D1D1D1' cellspacing='0' cellpadding='0'").glue(u">");
 }
 
+void OpenTableHeader(HtmlLine& out, DocumentMedium medium)
+{
+    if (medium == DocumentMedium::PrintCopy)
+        out.piece(u"<thead>");
+}
+
+void CloseTableHeader(HtmlLine& out, DocumentMedium medium)
+{
+    if (medium == DocumentMedium::PrintCopy)
+        out.piece(u"</thead>");
+}
+
 void WriteHeaderRow(HtmlLine& out)
 {
     out.piece(u"<tr>");

@@ -66,14 +66,23 @@ bool settleLot(const DocumentLayout& layout, ItemRows& rows, const QList<int>& l
     return true;
 }
 
+// Where a lot's table was found and how it is written.
+struct LotTable {
+    int foundAt;
+    RowRange printed;
+    DocumentMedium medium;
+};
+
 void writeLotTable(HtmlLine& out, const DocumentLayout& layout, const ItemRows& rows, const QList<int>& lotRows,
-                   int foundAt, const AmountSum& value, RowRange printed)
+                   const AmountSum& value, LotTable table)
 {
     WriteTableStart(out);
-    WriteLotHeadingRow(out, rows[foundAt - 1][ColLot], value.format(layout.lotValuePattern));
+    OpenTableHeader(out, table.medium);
+    WriteLotHeadingRow(out, rows[table.foundAt - 1][ColLot], value.format(layout.lotValuePattern));
     WriteHeaderRow(out);
+    CloseTableHeader(out, table.medium);
     for (const int row : lotRows) {
-        if (printed.contains(row))
+        if (table.printed.contains(row))
             WriteItemRow(out, rows[row - 1]);
     }
     if (layout.lotClosing == LotTableClosing::TableAndBreak)
@@ -84,7 +93,8 @@ void writeLotTable(HtmlLine& out, const DocumentLayout& layout, const ItemRows& 
 
 } // namespace
 
-bool WriteLotTables(HtmlLine& out, const DocumentLayout& layout, ItemRows& rows, RowRange printed)
+bool WriteLotTables(HtmlLine& out, const DocumentLayout& layout, ItemRows& rows, RowRange printed,
+                    DocumentMedium medium)
 {
     const LotIndex index = indexLots(rows);
     const int unreadable = index.firstUnreadable;
@@ -100,7 +110,7 @@ bool WriteLotTables(HtmlLine& out, const DocumentLayout& layout, ItemRows& rows,
         AmountSum value;
         if (!settleLot(layout, rows, lotRows, unreadable != 0 ? unreadable : end, value) || unreadable != 0)
             return false; // the lot's own pass stops at its unreadable total or lot number
-        writeLotTable(out, layout, rows, lotRows, at, value, printed);
+        writeLotTable(out, layout, rows, lotRows, value, {at, printed, medium});
         foundAt = at;
     }
     if (layout.lotClosing == LotTableClosing::OnceAfterLastLot && foundAt != 0)

@@ -11,6 +11,8 @@ namespace zelt {
 // Also sets the unit price of every row of a printed lot that is not a number to "0" and a
 // zero one to the layout's zero text. False when a lot number or a row total of a printed lot
 // is not a number; the cells set before stay set.
-bool WriteLotTables(HtmlLine& out, const DocumentLayout& layout, ItemRows& rows, RowRange printed);
+// In the print copy the lot's heading row and the header row are the table's header.
+bool WriteLotTables(HtmlLine& out, const DocumentLayout& layout, ItemRows& rows, RowRange printed,
+                    DocumentMedium medium);
 
 } // namespace zelt

@@ -21,10 +21,12 @@ void padRows(ItemRows& rows)
     }
 }
 
-void writeItemTable(HtmlLine& out, const ItemRows& rows, RowRange printed)
+void writeItemTable(HtmlLine& out, const ItemRows& rows, RowRange printed, DocumentMedium medium)
 {
     WriteTableStart(out);
+    OpenTableHeader(out, medium);
     WriteHeaderRow(out);
+    CloseTableHeader(out, medium);
     for (int row = printed.first; row <= printed.last; ++row)
         WriteItemRow(out, rows[row - 1]);
 }
@@ -52,7 +54,8 @@ QString SupplierDocumentText(const QString& cpfField, const QString& cnpjField)
     return QStringLiteral("CNPJ") + cnpjField;
 }
 
-BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows, const ProposalInputs& inputs)
+BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows, const ProposalInputs& inputs,
+                                    DocumentMedium medium)
 {
     BuiltDocument result;
     if (rows.isEmpty())
@@ -67,10 +70,10 @@ BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows
 
     HtmlLine out;
     out.reserve(expectedLength(rows, printed));
-    WriteOpeningBlocks(out, layout, inputs);
+    WriteOpeningBlocks(out, layout, inputs, medium);
     if (layout.family == DocumentFamily::Items)
-        writeItemTable(out, rows, printed);
-    else if (!WriteLotTables(out, layout, rows, printed))
+        writeItemTable(out, rows, printed, medium);
+    else if (!WriteLotTables(out, layout, rows, printed, medium))
         return result;
     const QString total = FormatRegional(totals.caption, layout.totalPattern).value_or(totals.caption);
     WriteClosingBlocks(out, layout, total, inputs.notes);

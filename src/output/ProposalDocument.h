@@ -4,6 +4,7 @@
 // document fills some of their cells (empty totals, blank brands, the unit prices of printed
 // lots), and the caller puts them back into its grid.
 #include "output/DocumentLayout.h"
+#include "output/DocumentMedium.h"
 #include "output/SupplierParticulars.h"
 
 #include <QDate>
@@ -42,6 +43,6 @@ struct BuiltDocument {
 };
 
 BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows,
-                                    const ProposalInputs& inputs);
+                                    const ProposalInputs& inputs, DocumentMedium medium = DocumentMedium::File);
 
 } // namespace zelt

@@ -66,20 +66,27 @@ void frm_Recebimento_Proposta::Cmd_LocalizarArq_Click()
                                             {QStringLiteral("Todos Arqs. (*.*)"), QStringLiteral("*.*")}});
     if (!chosen || chosen->isEmpty())
         return; // the dialog cancelled: the form stays as it was
+    openQuotationFile(*chosen);
+}
+
+void frm_Recebimento_Proposta::openQuotationFile(const QString& path)
+{
     for (Control* lotLabel : std::initializer_list<Control*>{&Label28, &Label29, &Label8, &Cmb_lote})
         lotLabel->hide();
     Msk_DatMovimento.clear();
-    const QString name = QFileInfo(*chosen).fileName();
+    if (path.isEmpty())
+        return;
+    const QString name = QFileInfo(path).fileName();
     if (name.isEmpty())
         return;
     QString error;
-    const auto file = QuotationFile::read(*chosen, &error);
+    const auto file = QuotationFile::read(path, &error);
     if (!file) {
         m_dialogs.message(MessageIcon::Information, AttentionTitle, error);
         return;
     }
     QuotationFileName = name;
-    QuotationPath = *chosen;
+    QuotationPath = path;
     loadFrom(*file);
 }
 

@@ -29,6 +29,7 @@
 namespace zelt {
 
 class QuotationFile;
+struct PrintCopy;
 
 class frm_Recebimento_Proposta : public QObject, public ChildCommands {
     Q_OBJECT
@@ -130,6 +131,11 @@ public:
     MenuItem mnu_Arquivo;
     MenuItem* Arquivo(int index);
     QList<MenuItem*> ArquivoItems();
+    // After them, apart: the proposal as PDF and on paper (ProposalPrinting.cpp).
+    MenuItem mnu_SalvarPdf{QStringLiteral("mnu_SalvarPdf"), QStringLiteral("Salvar proposta em P&DF…"),
+                           QStringLiteral("Ctrl+Shift+S")};
+    MenuItem mnu_ImprimirProposta{QStringLiteral("mnu_ImprimirProposta"), QStringLiteral("Imprimir &proposta…"),
+                                  QStringLiteral("Ctrl+Shift+P")};
 
     // ---- Form state shared by the handlers
     QString QuotationFileName; // the chosen file's name, without its folder
@@ -156,6 +162,8 @@ public:
 
     // ---- Opening a quotation
     void Cmd_LocalizarArq_Click();
+    // The file as if chosen in the dialog of Cmd_LocalizarArq: the same checks and messages.
+    void openQuotationFile(const QString& path);
     void LoadQuotation();
     void RecalcTotals();
 
@@ -197,6 +205,10 @@ public:
     void Localizar() override {}
     void Imprimir() override;
     void ajudar() {}
+    // The whole proposal, as the generate command would write its documents, saved as a PDF file
+    // or printed; neither changes the form.
+    void SalvarPdf();
+    void ImprimirProposta();
 
     // ---- Proposal documents. Each is written into the application folder and shown in the
     // browser, from the grid given (the item grid, or the all-items grid of a quotation by
@@ -279,6 +291,7 @@ private:
     void writeProposalDocument(DocumentKind kind, Grid& grid, const QString& processNumber,
                                const QString& clientName);
     ProposalInputs proposalInputs(const QString& processNumber, const QString& clientName) const;
+    bool proposalPrintCopy(PrintCopy& copy);
     void settleAndKeep(int row);
     bool byLots() const { return Gasparzinho.dataRows() > 0; }
     void followDraft();

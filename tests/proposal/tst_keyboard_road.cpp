@@ -307,18 +307,20 @@ void KeyboardRoadTest::theMenuOffersFindAndCheckAfterItsOwnItems()
 {
     Window win;
     win.open(groceries());
-    const QList<QAction*> actions = win.view.menu()->actions();
-    QCOMPARE(actions.size(), 9);
-    QVERIFY(actions[6]->isSeparator());
-    QCOMPARE(actions[7]->objectName(), QStringLiteral("mnu_LocalizarItem"));
-    QCOMPARE(actions[7]->text(), QStringLiteral("&Localizar item…"));
-    QCOMPARE(actions[7]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
-    QCOMPARE(actions[8]->objectName(), QStringLiteral("mnu_ConferirProposta"));
-    QCOMPARE(actions[8]->text(), QStringLiteral("C&onferir proposta…"));
+    const QList<QAction*> all = win.view.menu()->actions();
+    QVERIFY(all.size() > 9);
+    QCOMPARE(all[5]->objectName(), QStringLiteral("Arquivo(7)")); // after the form's own items and apart
+    const QList<QAction*> actions = all.mid(all.size() - 3);
+    QVERIFY(actions[0]->isSeparator());
+    QCOMPARE(actions[1]->objectName(), QStringLiteral("mnu_LocalizarItem"));
+    QCOMPARE(actions[1]->text(), QStringLiteral("&Localizar item…"));
+    QCOMPARE(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    QCOMPARE(actions[2]->objectName(), QStringLiteral("mnu_ConferirProposta"));
+    QCOMPARE(actions[2]->text(), QStringLiteral("C&onferir proposta…"));
 
-    actions[7]->trigger();
+    actions[1]->trigger();
     QCOMPARE(Window::focusedName(), QStringLiteral("Txt_LocalizarItem"));
-    actions[8]->trigger();
+    actions[2]->trigger();
     QCOMPARE(win.w.dialogs.checks.size(), 1);
     QVERIFY(win.w.dialogs.checks[0].lines.contains(QStringLiteral("Validade da Proposta não informada")));
     QVERIFY(win.w.dialogs.messages.isEmpty());

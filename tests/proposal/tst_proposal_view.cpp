@@ -301,6 +301,10 @@ void ProposalViewTest::menuShortcutsWorkOnlyForShownItems_data()
     QTest::newRow("F4 Cancelar") << QKeySequence(Qt::Key_F4) << QStringLiteral("Arquivo(3)");
     QTest::newRow("Ctrl+P hidden Imprimir") << QKeySequence(Qt::CTRL | Qt::Key_P) << QString();
     QTest::newRow("F5 Sair") << QKeySequence(Qt::Key_F5) << QStringLiteral("Arquivo(7)");
+    QTest::newRow("Ctrl+Shift+S Salvar proposta em PDF") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
+                                                        << QStringLiteral("mnu_SalvarPdf");
+    QTest::newRow("Ctrl+Shift+P Imprimir proposta") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)
+                                                   << QStringLiteral("mnu_ImprimirProposta");
 }
 
 void ProposalViewTest::menuShortcutsWorkOnlyForShownItems()
@@ -312,12 +316,11 @@ void ProposalViewTest::menuShortcutsWorkOnlyForShownItems()
     QVERIFY(menu);
     QCOMPARE(menu->title(), QStringLiteral("&Arquivos"));
     QList<QAction*> actions = menu->actions();
-    // The form's own six items come first; the commands added later follow them.
-    QVERIFY(actions.size() >= 6);
-    const QStringList own{"Arquivo(1)", "Arquivo(2)", "Arquivo(3)", "Arquivo(5)", "Arquivo(6)", "Arquivo(7)"};
-    for (int i = 0; i < 6; ++i)
-        QCOMPARE(actions[i]->objectName(), own[i]);
+    // The six items of the form's own menu, then apart the proposal as PDF and on paper, then apart
+    // finding an item and the check of the proposal.
+    QCOMPARE(actions.size(), 12);
     QVERIFY(actions[4]->isSeparator());
+    QVERIFY(actions[6]->isSeparator());
     QSignalSpy closing(&w.form, &frm_Recebimento_Proposta::unloadRequested);
     QStringList fired;
     for (QAction* action : actions)

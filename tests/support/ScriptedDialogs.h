@@ -2,9 +2,11 @@
 // Dialogs for tests: every message is recorded, answers and chosen files come from queues. A
 // question (a box with more than OK) that no test scripted an answer for fails the test.
 #include "forms/Dialogs.h"
+#include <QFile>
 #include <QList>
 #include <QQueue>
 #include <QTest>
+#include <functional>
 
 namespace zelt {
 
@@ -47,6 +49,44 @@ public:
         return {beforeSending ? CheckAnswer::SendAnyway : CheckAnswer::Close, -1};
     }
 
+    std::optional<QString> saveFile(const QString& title, const QString& proposed,
+                                    const QList<FileFilter>& filters) override
+    {
+        saveDialogs.append({title, proposed, filters});
+        if (savedFiles.isEmpty())
+            return std::nullopt;
+        return savedFiles.dequeue();
+    }
+
+    // Counts the questions whether to stop; the person stops at the one numbered cancelAtCheck.
+    class ScriptedProgress : public Progress {
+    public:
+        explicit ScriptedProgress(ScriptedDialogs& dialogs) : m_dialogs(dialogs) { ++m_dialogs.progressShown; }
+        ~ScriptedProgress() override { ++m_dialogs.progressClosed; }
+        void setText(const QString& text) override { m_dialogs.progressTexts << text; }
+        void setSteps(int) override {}
+        void setStep(int) override {}
+        bool cancelled() override { return m_dialogs.progressChecks++ == m_dialogs.cancelAtCheck; }
+
+    private:
+        ScriptedDialogs& m_dialogs;
+    };
+
+    std::unique_ptr<Progress> progress(const QString& title, const QString& text) override
+    {
+        progressTexts << title + QStringLiteral(": ") + text;
+        return std::make_unique<ScriptedProgress>(*this);
+    }
+
+    // Records the PDF's bytes; printer, when set, prints it (onto a PDF printer, say).
+    PrintResult printPdf(const QString& pdf, const QString& title) override
+    {
+        QFile file(pdf);
+        printedPdfs << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        printTitles << title;
+        return printer ? printer(pdf) : printResult;
+    }
+
     // The texts of the messages shown, in order.
     QStringList texts() const
     {
@@ -75,6 +115,25 @@ public:
     QQueue<Answer> answers;
     QList<FileDialog> fileDialogs;
     QQueue<std::optional<QString>> chosenFiles;
+
+    struct SaveDialog {
+        QString title;
+        QString proposed;
+        QList<FileFilter> filters;
+    };
+    QList<SaveDialog> saveDialogs;
+    QQueue<std::optional<QString>> savedFiles;
+
+    QStringList progressTexts; // title and text of each progress shown, and its texts after
+    int progressShown = 0;
+    int progressClosed = 0;
+    int progressChecks = 0;
+    int cancelAtCheck = -1; // -1: the person never stops the work
+
+    QList<QByteArray> printedPdfs;
+    QStringList printTitles;
+    PrintResult printResult = PrintResult::Printed;
+    std::function<PrintResult(const QString&)> printer;
 
 private:
     // The failure is recorded and the test runs on, so the question gets the answer that

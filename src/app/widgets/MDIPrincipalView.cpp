@@ -154,6 +154,15 @@ void MDIPrincipalView::showProposalForm()
     m_workspace->setActiveSubWindow(m_proposal);
 }
 
+void MDIPrincipalView::openQuotationFile(const QString& path)
+{
+    raise();
+    activateWindow();
+    showProposalForm();
+    if (m_proposalForm)
+        m_proposalForm->openQuotationFile(path);
+}
+
 // While the proposal form is the active child, its menu stands in the menu bar in place of the
 // main window's, and the toolbar's commands go to it.
 void MDIPrincipalView::followActiveChild(QMdiSubWindow* active)

@@ -27,6 +27,9 @@ public:
     // Loads the main window and the sign-in inside it, and shows it maximised.
     void start();
     QMdiArea* workspace() const { return m_workspace; }
+    // A quotation file handed over from outside: the window comes to the front and the proposal
+    // form (opened when it is not) opens the file as if chosen in its dialog.
+    void openQuotationFile(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

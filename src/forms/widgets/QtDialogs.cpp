@@ -1,4 +1,6 @@
 #include "forms/widgets/QtDialogs.h"
+#include "forms/widgets/PdfPrinting.h"
+#include "forms/widgets/QtProgress.h"
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -188,6 +190,41 @@ std::optional<QString> QtDialogs::openFile(const QString& title, const QString& 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
+}
+
+QWidget* QtDialogs::dialogOwner() const { return m_owner ? m_owner : QApplication::activeWindow(); }
+
+std::optional<QString> QtDialogs::saveFile(const QString& title, const QString& proposed,
+                                           const QList<FileFilter>& filters)
+{
+    const QFileInfo file(proposed);
+    FileKinds kinds; // outlives the dialog that shows them
+    QFileDialog dialog(dialogOwner(), title, file.absolutePath());
+    dialog.setObjectName(QStringLiteral("SalvarArquivo"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&kinds);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList lines = nameFilters(filters);
+    dialog.setNameFilters(lines);
+    if (!lines.isEmpty())
+        dialog.selectNameFilter(lines.first());
+    if (!file.suffix().isEmpty())
+        dialog.setDefaultSuffix(file.suffix());
+    dialog.selectFile(file.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+std::unique_ptr<Progress> QtDialogs::progress(const QString& title, const QString& text)
+{
+    return std::make_unique<QtProgress>(dialogOwner(), title, text);
+}
+
+PrintResult QtDialogs::printPdf(const QString& pdf, const QString& title)
+{
+    return PrintPdfWithPreview(pdf, title, dialogOwner());
 }
 
 } // namespace zelt

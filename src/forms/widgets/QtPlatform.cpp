@@ -1,4 +1,5 @@
 #include "forms/widgets/QtPlatform.h"
+#include "forms/widgets/HeadlessChromium.h"
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -48,6 +49,12 @@ bool QtPlatform::openInBrowser(const QString& path)
     if (QProcess::startDetached(QStringLiteral("xdg-open"), {path}))
         return true;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+Platform::PdfResult QtPlatform::printToPdf(const QString& page, const QString& pdf,
+                                           const std::function<bool()>& keepGoing)
+{
+    return HeadlessChromium().print(page, pdf, keepGoing);
 }
 
 QStringList QtPlatform::drives() const

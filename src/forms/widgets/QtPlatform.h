@@ -15,6 +15,8 @@ public:
     QDate today() const override;
     QString applicationFolder() const override;
     bool openInBrowser(const QString& path) override;
+    // Through the installed Chromium, without a window (HeadlessChromium).
+    PdfResult printToPdf(const QString& page, const QString& pdf, const std::function<bool()>& keepGoing) override;
     void helpContents() override {}
     void helpQuit() override {}
     QStringList drives() const override;

@@ -7,7 +7,6 @@
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "proposal/widgets/FindBar.h"
 #include "proposal/widgets/ProposalFormView.h"
-#include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -88,28 +87,8 @@ void ProposalFormView::bindKeyboardRoad()
     connect(&m_form, &frm_Recebimento_Proposta::findRequested, m_findBar, &FindBar::open);
 
     m_menu->addSeparator();
-    addCommandItem(m_form.mnu_LocalizarItem, [&form] { form.LocalizarItem_Click(); });
-    addCommandItem(m_form.mnu_ConferirProposta, [&form] { form.ConferirProposta_Click(); });
-}
-
-// An item of the menu after the form's own; its shortcut works while the focus is inside this
-// window.
-void ProposalFormView::addCommandItem(MenuItem& item, std::function<void()> onClick)
-{
-    auto* action = new QAction(this);
-    action->setObjectName(item.name());
-    action->setShortcut(QKeySequence::fromString(item.shortcut(), QKeySequence::PortableText));
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(action, &QAction::triggered, this, std::move(onClick));
-    addAction(action);
-    auto follow = [&item, action] {
-        action->setText(item.caption());
-        action->setVisible(item.visible());
-        action->setEnabled(item.enabled());
-    };
-    follow();
-    connect(&item, &Control::changed, action, follow);
-    m_menu->addAction(action);
+    addMenuItem(m_form.mnu_LocalizarItem, [&form] { form.LocalizarItem_Click(); });
+    addMenuItem(m_form.mnu_ConferirProposta, [&form] { form.ConferirProposta_Click(); });
 }
 
 } // namespace zelt

@@ -391,13 +391,16 @@ void ProposalFormView::buildMenu()
     connect(&menu, &Control::changed, m_menu, follow);
     for (int index = 1; index <= 7; ++index) {
         if (MenuItem* item = m_form.Arquivo(index))
-            addMenuItem(*item, index);
+            addMenuItem(*item, [&form = m_form, index] { form.Arquivo_Click(index); });
     }
+    m_menu->addSeparator();
+    addMenuItem(m_form.mnu_SalvarPdf, [&form = m_form] { form.SalvarPdf(); });
+    addMenuItem(m_form.mnu_ImprimirProposta, [&form = m_form] { form.ImprimirProposta(); });
 }
 
 // One item of the menu; its shortcut works while the focus is inside this window, and does
 // nothing while the item is hidden or disabled.
-void ProposalFormView::addMenuItem(MenuItem& item, int index)
+void ProposalFormView::addMenuItem(MenuItem& item, const std::function<void()>& click)
 {
     auto* action = new QAction(this);
     action->setObjectName(item.name());
@@ -405,7 +408,7 @@ void ProposalFormView::addMenuItem(MenuItem& item, int index)
     if (!item.isSeparator()) {
         action->setShortcut(QKeySequence::fromString(item.shortcut(), QKeySequence::PortableText));
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, [&form = m_form, index] { form.Arquivo_Click(index); });
+        connect(action, &QAction::triggered, this, click);
         addAction(action);
     }
     auto follow = [&item, action] {

@@ -3,6 +3,7 @@
 // menu "&Arquivos" for the main window's menu bar.
 #include "forms/widgets/Binding.h"
 #include <QWidget>
+#include <functional>
 
 class QBoxLayout;
 class QGroupBox;
@@ -50,11 +51,10 @@ private:
     // The window itself, its form-level keys and its menu.
     void bindWindow();
     void buildMenu();
-    void addMenuItem(MenuItem& item, int index);
+    void addMenuItem(MenuItem& item, const std::function<void()>& click);
     // The keyboard's road through the window, the find bar and the menu's later commands.
     void bindKeyboardRoad();
     FindBar* buildFindBar();
-    void addCommandItem(MenuItem& item, std::function<void()> onClick);
 
     QGroupBox* frame(Control& control, QWidget* parent, Sizing sizing = Sizing::Fixed);
     QLabel* label(Control& control, QWidget* parent);
