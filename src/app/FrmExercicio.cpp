@@ -19,6 +19,8 @@ FrmExercicio::FrmExercicio(MDIPrincipal& main, Dialogs& dialogs, SupplierIdentit
       msk_CPF(QStringLiteral("msk_CPF"), QStringLiteral("C.P.F."), CpfMask),
       Cmd_Confirma(QStringLiteral("Cmd_Confirma"), QStringLiteral("Iniciar")),
       Cmd_Sair(QStringLiteral("Cmd_Sair"), QStringLiteral("Desistir")),
+      Cmb_RazaoSocial(QStringLiteral("Cmb_RazaoSocial"), QStringLiteral("Razões sociais usadas antes")),
+      Cmd_Esquecer(QStringLiteral("Cmd_Esquecer"), QStringLiteral("Esquecer")),
       m_main(main),
       m_dialogs(dialogs),
       m_identity(identity)
@@ -29,6 +31,9 @@ FrmExercicio::FrmExercicio(MDIPrincipal& main, Dialogs& dialogs, SupplierIdentit
         captioned->setCaption(captioned->label());
     Cmd_Confirma.setToolTip(QStringLiteral("Confirmar/Entrar"));
     Cmd_Sair.setToolTip(QStringLiteral("Sair/Desistir"));
+    Cmd_Esquecer.setCaption(Cmd_Esquecer.label());
+    Cmd_Esquecer.setToolTip(QStringLiteral("Esquecer a razão social e o documento mostrados"));
+    Cmd_Esquecer.hide();
     opt_Juridica.setValue(true);
 }
 
@@ -36,6 +41,9 @@ void FrmExercicio::Form_Load()
 {
     Me.move(3000, 2500);
     opt_Juridica_Click();
+    recallIdentities();
+    if (!m_known.isEmpty())
+        showIdentity(m_known.first()); // the last one signed in with
 }
 
 void FrmExercicio::opt_Juridica_Click()
@@ -93,6 +101,7 @@ void FrmExercicio::Cmd_Confirma_Click()
     m_identity.SupplierName = Text1.text();
     m_identity.SupplierKind = cnpj ? QStringLiteral("1") : QStringLiteral("2");
     m_identity.SupplierDocument = cnpj ? msk_CGC.text() : msk_CPF.text();
+    rememberIdentity();
     m_main.ShowProposalForm();
     emit unloadRequested();
 }

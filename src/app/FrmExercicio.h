@@ -3,7 +3,9 @@
 // else is possible.
 #include "forms/Control.h"
 #include "forms/Dialogs.h"
+#include "forms/ListControls.h"
 #include "output/SupplierIdentity.h"
+#include "proposal/SupplierRecall.h"
 #include <QObject>
 
 namespace zelt {
@@ -27,6 +29,10 @@ public:
     MaskedField msk_CPF;
     Button Cmd_Confirma;
     Button Cmd_Sair;
+    // The identities signed in with before, most recent first, offered in the company-name
+    // field; "Esquecer" removes the one shown.
+    ComboBox Cmb_RazaoSocial;
+    Button Cmd_Esquecer;
 
     void Form_Load();
     void opt_Juridica_Click();
@@ -35,6 +41,12 @@ public:
     void Cmd_Confirma_Click();
     void Cmd_Sair_Click();
 
+    // What the program remembers; none unless given before the load.
+    void setRecall(SupplierRecall* recall) { m_recall = recall; }
+    // The identity at index of Cmb_RazaoSocial into the fields, as if typed.
+    void Cmb_RazaoSocial_Click(int index);
+    void Cmd_Esquecer_Click();
+
 signals:
     void unloadRequested();
 
@@ -42,9 +54,15 @@ private:
     void applyDocumentOption(bool cnpj);
     bool checkDocument();
 
+    void recallIdentities();
+    void showIdentity(const RememberedIdentity& identity);
+    void rememberIdentity();
+
     MDIPrincipal& m_main;
     Dialogs& m_dialogs;
     SupplierIdentity& m_identity;
+    SupplierRecall* m_recall = nullptr;
+    QList<RememberedIdentity> m_known; // as Cmb_RazaoSocial lists them
 };
 
 } // namespace zelt

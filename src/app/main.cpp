@@ -5,6 +5,7 @@
 #include "app/widgets/MDIPrincipalView.h"
 #include "app/widgets/Translations.h"
 #include "drafts/sqlite/SqliteDraftStore.h"
+#include "drafts/sqlite/SqliteSupplierMemory.h"
 #include "forms/widgets/QtDialogs.h"
 #include "forms/widgets/QtPlatform.h"
 #include "output/SupplierIdentity.h"
@@ -28,10 +29,14 @@ int main(int argc, char** argv)
     zelt::QtPlatform platform;
     // One store of drafts for the run; one that cannot be opened is told when first needed.
     zelt::SqliteDraftStore drafts(zelt::SqliteDraftStore::DefaultPath());
+    // What the program remembers of its supplier, in the same file and through the same connection.
+    zelt::SqliteSupplierMemory memory(drafts);
+    zelt::SupplierRecall recall(memory, dialogs);
     zelt::SupplierIdentity identity;
     zelt::ProposalSession session;
     zelt::MDIPrincipal main(dialogs, platform);
     zelt::MDIPrincipalView window(main, dialogs, platform, drafts, identity, session);
+    window.setRecall(&recall);
     // Files handed over wait for the sign-in, then open in the proposal form.
     zelt::QuotationHandOver handOver(main);
     QObject::connect(&instance, &zelt::SingleInstance::fileReceived, &handOver, &zelt::QuotationHandOver::receive);

@@ -1,4 +1,5 @@
 #include "forms/Grid.h"
+#include "quotation/Amount.h"
 
 #include <utility>
 
@@ -38,6 +39,7 @@ void Grid::setRows(int rows)
         if (tell)
             endInsertRows();
     } else {
+        m_hintSource = nullptr;
         if (tell)
             beginRemoveRows({}, wanted, have - 1);
         m_cells.resize(wanted);
@@ -92,6 +94,8 @@ void Grid::setText(int row, int col, const QString& text)
         return;
     if (row == 0)
         emit headerDataChanged(Qt::Horizontal, col, col);
+    else if (m_hintSource && m_hintSource->hinted(row)) // a priced row's hints go from every cell
+        emit dataChanged(index(row - 1, 0), index(row - 1, m_cols - 1));
     else
         emit dataChanged(index(row - 1, col), index(row - 1, col), {Qt::DisplayRole});
 }
@@ -169,6 +173,33 @@ void Grid::resize(int width, int height)
     emit layoutSettingsChanged();
 }
 
+void Grid::setHintSource(const HintSource* source)
+{
+    const bool tell = m_hintSource || source;
+    m_hintSource = source;
+    if (tell && m_batchDepth == 0 && dataRows() > 0)
+        emit dataChanged(index(0, 0), index(dataRows() - 1, m_cols - 1), {HintRole, Qt::ToolTipRole});
+}
+
+bool Grid::vacant(int row, int col) const
+{
+    const QString cell = text(row, col).trimmed();
+    if (cell.isEmpty())
+        return true;
+    const auto amount = Amount::fromRegional(cell);
+    return amount && amount->isZero();
+}
+
+bool Grid::hintShown(int row) const
+{
+    return m_hintSource && row >= 1 && row < rows() && m_hintSource->hinted(row) && vacant(row, m_hintVacantCol);
+}
+
+QString Grid::shownHint(int row, int col) const
+{
+    return hintShown(row) && vacant(row, col) ? m_hintSource->hint(row, col) : QString();
+}
+
 Grid::Batch::Batch(Grid& grid) : m_grid(grid)
 {
     if (m_grid.m_batchDepth++ == 0)
@@ -221,6 +252,13 @@ QVariant Grid::data(const QModelIndex& index, int role) const
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(qtAlignment(colAlignment(index.column())));
+    case HintRole: {
+        const QString hint = shownHint(index.row() + 1, index.column());
+        return hint.isEmpty() ? QVariant() : QVariant(hint);
+    }
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        return hintShown(index.row() + 1) ? QVariant(m_hintSource->toolTip(index.row() + 1)) : QVariant();
     default:
         return {};
     }

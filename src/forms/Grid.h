@@ -54,6 +54,25 @@ public:
 
     void setFocus() { emit focusRequested(); }
 
+    // Suggestions for rows, never part of their text: shown muted in the hinted cells (the view
+    // reads HintRole) with the row's tool tip, while the row's vacant column and the cell hold
+    // nothing (empty, or an amount of zero). Asked for only when shown; the source goes when rows
+    // are taken away.
+    static constexpr int HintRole = Qt::UserRole;
+    class HintSource {
+    public:
+        virtual ~HintSource() = default;
+        virtual bool hinted(int row) const = 0;
+        virtual QString hint(int row, int col) const = 0; // empty: none for the cell
+        virtual QString toolTip(int row) const = 0;
+    };
+    void setHintWhileVacant(int col) { m_hintVacantCol = col; }
+    void setHintSource(const HintSource* source);
+    // Whether the row's hints are shown now.
+    bool hintShown(int row) const;
+    QString shownHint(int row, int col) const;
+    bool vacant(int row, int col) const;
+
     // The data rows whose cells changed since the record was last taken, for the one reader
     // that keeps something computed from the rows up to date. The record starts over whole
     // (all) when the columns are set or the row count changes, and before it is first taken.
@@ -109,6 +128,8 @@ private:
     bool m_currentChangedInBatch = false;
     ChangedRows m_changed;
     QList<bool> m_rowRecorded; // by data row, from 0; meaningful while not m_changed.all
+    const HintSource* m_hintSource = nullptr;
+    int m_hintVacantCol = 0;
 };
 
 } // namespace zelt

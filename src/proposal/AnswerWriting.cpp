@@ -97,6 +97,7 @@ void frm_Recebimento_Proposta::writeAnswer(Grid& source, AnswerLayout layout)
         for (int row = 1; row < source.rows(); ++row)
             source.setText(row, ColUnitPrice, report.unitPrices.value(row - 1));
     }
+    rememberAnswer(source);
     source.setRows(1);
     m_dialogs.message(MessageIcon::Information, AttentionTitle,
                       QStringLiteral("Arquivo gerado com sucesso.\n%1\nDiretorio:\n%2").arg(report.fileName, AnswerDirectory));

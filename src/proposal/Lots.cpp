@@ -89,6 +89,7 @@ void frm_Recebimento_Proposta::LoadLotItems()
         Label_Total.setCaption(FormatAmount(Amount(), TotalPattern));
         Label_Total_Gasparzinho.setCaption(Label_Total.caption());
     }
+    showPriceHints();
 }
 
 // Reads the records of the open lot into the item grid, in file order, and stops at the first

@@ -74,6 +74,7 @@ void frm_Recebimento_Proposta::Form_Load()
     Dir1.setPath(QFileInfo(AnswerDirectory).isDir() ? AnswerDirectory : m_platform.applicationFolder());
     Frame10.hide();
     Label31.hide();
+    recallRemembered();
 }
 
 void frm_Recebimento_Proposta::sizeToMainWindow()

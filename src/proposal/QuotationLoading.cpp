@@ -61,7 +61,7 @@ void frm_Recebimento_Proposta::showVersionFailure()
 
 void frm_Recebimento_Proposta::Cmd_LocalizarArq_Click()
 {
-    const auto chosen = m_dialogs.openFile(QStringLiteral("Procurar Arquivos"), AnswerDirectory,
+    const auto chosen = m_dialogs.openFile(QStringLiteral("Procurar Arquivos"), quotationStartFolder(),
                                            {{QStringLiteral("Arqs. Textos(*.LCT)"), QStringLiteral("*.LCT")},
                                             {QStringLiteral("Todos Arqs. (*.*)"), QStringLiteral("*.*")}});
     if (!chosen || chosen->isEmpty())
@@ -87,6 +87,7 @@ void frm_Recebimento_Proposta::openQuotationFile(const QString& path)
     }
     QuotationFileName = name;
     QuotationPath = path;
+    rememberQuotationFolder();
     loadFrom(*file);
 }
 
@@ -111,6 +112,7 @@ void frm_Recebimento_Proposta::loadFrom(const QuotationFile& file)
     RecalcTotals();
     m_contentKey = file.contentKey();
     followDraft();
+    offerPreviousPrices();
 }
 
 bool frm_Recebimento_Proposta::detectLots(const QuotationFile& file)

@@ -18,7 +18,9 @@
 #include "proposal/LotItemIndex.h"
 #include "proposal/ProposalCheck.h"
 #include "proposal/ProposalHost.h"
+#include "proposal/PriceHints.h"
 #include "proposal/ProposalSession.h"
+#include "proposal/SupplierRecall.h"
 #include "quotation/ColumnSum.h"
 #include "quotation/QuotationRecord.h"
 #include <QDate>
@@ -245,6 +247,20 @@ public:
     // Goes to what a line of the check names (opening its lot when needed).
     void goToCheckLine(const CheckLine& line);
 
+    // ---- What the program remembers of its supplier; none unless given before the load.
+    void setRecall(SupplierRecall* recall) { m_recall = recall; }
+    SupplierRecall* recall() const { return m_recall; }
+    // In the supplier panel: the particulars came from the last answer, and when.
+    Label Label_DadosAnteriores{QStringLiteral("Label_DadosAnteriores"), QStringLiteral("Origem dos dados pessoais")};
+    // The prices hinted in the given rows of the item grid (or in every row), taken as if typed
+    // and settled.
+    void UsePreviousPrices(const QList<int>& rows);
+    void UseAllPreviousPrices();
+    // The hints of the item grid from the prices read by the last load (none while switched off).
+    void showPriceHints();
+    // Reads the prices offered before again (after a switch or an erase) and shows their hints.
+    void offerPreviousPrices();
+
 signals:
     // The window asks to be closed ("Sai&r").
     void unloadRequested();
@@ -318,6 +334,11 @@ private:
     bool openLotOf(int lot);
     void moveInItemGrid(int row, int col);
 
+    QString quotationStartFolder() const;
+    void rememberQuotationFolder();
+    void recallRemembered();
+    void rememberAnswer(const Grid& source);
+
     ProposalHost& m_host;
     Dialogs& m_dialogs;
     Platform& m_platform;
@@ -333,6 +354,9 @@ private:
     ColumnSum m_itemTotals; // the row totals of the item grid, as RecalcTotals last counted them
     LotItemIndex m_lotItems; // the all-items rows by lot and record number, built by each load
     QString m_contentKey; // the open quotation file's content, as its load read it
+    SupplierRecall* m_recall = nullptr;
+    QHash<QString, OfferedPrice> m_offeredPrices; // read once by each load
+    PriceHints m_priceHints; // the item grid's rows matched to m_offeredPrices
     // The cell being typed into and its text before the first key; held until the cell moves.
     struct TypingStart {
         bool held = false;

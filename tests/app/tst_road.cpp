@@ -232,11 +232,18 @@ void RoadTest::theWholeRoadIsWalkedWithKeysAlone()
             QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
     };
 
-    // Sign in: the company's name, Tab to the CNPJ, Enter.
-    QCOMPARE(focusedName(), QStringLiteral("Text1"));
+    // Sign in: the company's name, Tab to the CNPJ, Enter. tabTo presses Tab until the named
+    // field has the focus (a few steps at most).
+    auto tabTo = [&focusedName, &key](const QString& name) {
+        for (int tabs = 0; tabs < 8 && focusedName() != name; ++tabs)
+            key(Qt::Key_Tab);
+    };
+    // The company's name is typed where the window starts: its field, or the list of the names
+    // remembered that holds that field.
+    QVERIFY2(focusedName() == QLatin1String("Text1") || focusedName() == QLatin1String("Cmb_RazaoSocial"),
+             qPrintable(focusedName()));
     type(QStringLiteral("Papelaria Boa Vista Ltda"));
-    while (focusedName() != QLatin1String("msk_CGC") && focusedName() != QLatin1String("Cmd_Confirma"))
-        key(Qt::Key_Tab);
+    tabTo(QStringLiteral("msk_CGC"));
     QCOMPARE(focusedName(), QStringLiteral("msk_CGC"));
     type(QStringLiteral("11222333000181"));
     key(Qt::Key_Return);

@@ -141,6 +141,7 @@ public:
     {
         m_form.reset();
         m_form = std::make_unique<frm_Recebimento_Proposta>(host, dialogs, platform, *draftStore, identity, session);
+        m_form->setRecall(recall);
         m_form->Form_Load();
         return *m_form;
     }
@@ -150,6 +151,7 @@ public:
     {
         m_form.reset();
         m_form = std::make_unique<frm_Recebimento_Proposta>(host, dialogs, platform, *draftStore, identity, session);
+        m_form->setRecall(recall);
         return *m_form;
     }
 
@@ -175,6 +177,7 @@ public:
     ScriptedPlatform platform;
     MemoryDraftStore drafts; // empty for each fixture: no quotation is offered a draft unless a test keeps one
     DraftStore* draftStore = &drafts; // the store the form is given; set before load()
+    SupplierRecall* recall = nullptr;  // what the form remembers, none unless set before load()
     SupplierIdentity identity;
     ProposalSession session;
 

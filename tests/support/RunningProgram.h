@@ -6,10 +6,12 @@
 #include "output/SupplierIdentity.h"
 #include "proposal/ProposalSession.h"
 #include "support/MemoryDraftStore.h"
+#include "support/MemorySupplierMemory.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPlatform.h"
 
 #include <QApplication>
+#include <functional>
 
 namespace zelt {
 
@@ -19,11 +21,18 @@ struct RunningProgram {
     MemoryDraftStore drafts;
     SupplierIdentity identity;
     ProposalSession session;
+    MemorySupplierMemory memory;
+    SupplierRecall recall{memory, dialogs};
     MDIPrincipal main{dialogs, platform};
     MDIPrincipalView view{main, dialogs, platform, drafts, identity, session};
 
-    RunningProgram()
+    // remembering: the program remembers its supplier (in memory), as main() has it.
+    explicit RunningProgram(bool remembering = false, const std::function<void(MemorySupplierMemory&)>& before = {})
     {
+        if (before)
+            before(memory);
+        if (remembering)
+            view.setRecall(&recall);
         view.start();
         QApplication::setActiveWindow(&view);
     }

@@ -2,6 +2,7 @@
 #include "app/FrmExercicio.h"
 #include "forms/widgets/Pictures.h"
 #include "forms/widgets/Binding.h"
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,12 +41,23 @@ FrmExercicioView::FrmExercicioView(FrmExercicio& form, QWidget* parent) : QWidge
     frame1->setFont(bold);
     auto* text1 = new QLineEdit(frame1);
     text1->setFont(ownFont(font())); // only the frame's caption is large and bold
+    // The company-name field also lists the identities signed in with before.
+    auto* names = new QComboBox(frame1);
+    names->setFont(text1->font());
+    names->setEditable(true);
+    names->setInsertPolicy(QComboBox::NoInsert);
+    names->setLineEdit(text1);
+    names->setCompleter(nullptr); // what is typed stays as typed
+    names->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    auto* forget = new QPushButton(frame1);
+    forget->setFont(text1->font());
     auto* required = new QLabel(QStringLiteral("*"), frame1);
     required->setStyleSheet(QStringLiteral("color: red;"));
     required->setAccessibleName(QStringLiteral("Obrigatório"));
     auto* nameRow = new QHBoxLayout(frame1);
-    nameRow->addWidget(text1);
+    nameRow->addWidget(names, 1);
     nameRow->addWidget(required);
+    nameRow->addWidget(forget);
 
     auto* frame4 = new QGroupBox(this);
     auto* juridica = new QRadioButton(frame4);
@@ -80,6 +92,8 @@ FrmExercicioView::FrmExercicioView(FrmExercicio& form, QWidget* parent) : QWidge
     setWindowTitle(form.Me.caption());
     bindFrame(form.Frame1, frame1);
     bindText(form.Text1, text1);
+    bindRememberedNames(names);
+    bindButton(form.Cmd_Esquecer, forget, [&form] { form.Cmd_Esquecer_Click(); });
     bindFrame(form.Frame4, frame4);
     bindOption(form.opt_Juridica, juridica, [&form] { form.opt_Juridica_Click(); });
     bindOption(form.opt_Fisica, fisica, [&form] { form.opt_Fisica_Click(); });
@@ -94,6 +108,33 @@ FrmExercicioView::FrmExercicioView(FrmExercicio& form, QWidget* parent) : QWidge
         connect(enter, &QShortcut::activated, this, [&form] { form.Cmd_Confirma_Click(); });
     }
     setMinimumSize(pixels(form.Me.width()), pixels(form.Me.height()));
+}
+
+// The list of the company-name field follows the identities remembered; choosing one fills the
+// fields, and the field keeps showing the company name, never the list's text.
+void FrmExercicioView::bindRememberedNames(QComboBox* names)
+{
+    bindControl(m_form.Cmb_RazaoSocial, names);
+    QLineEdit* text1 = names->lineEdit();
+    auto showName = [this, text1] {
+        const QSignalBlocker block(text1);
+        text1->setText(m_form.Text1.text());
+    };
+    auto follow = [names, showName, &combo = m_form.Cmb_RazaoSocial] {
+        {
+            const QSignalBlocker block(names);
+            names->clear();
+            names->addItems(combo.items());
+            names->setCurrentIndex(-1);
+        }
+        showName();
+    };
+    follow();
+    connect(&m_form.Cmb_RazaoSocial, &Control::changed, names, follow);
+    connect(names, &QComboBox::activated, this, [this, showName](int index) {
+        m_form.Cmb_RazaoSocial_Click(index);
+        showName();
+    });
 }
 
 } // namespace zelt

@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+class QComboBox;
+
 namespace zelt {
 
 class FrmExercicio;
@@ -12,6 +14,8 @@ public:
     explicit FrmExercicioView(FrmExercicio& form, QWidget* parent = nullptr);
 
 private:
+    void bindRememberedNames(QComboBox* names);
+
     FrmExercicio& m_form;
 };
 

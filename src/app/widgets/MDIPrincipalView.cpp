@@ -4,6 +4,8 @@
 #include "app/widgets/FrmExercicioView.h"
 #include "forms/widgets/Pictures.h"
 #include "forms/widgets/Binding.h"
+#include "forms/widgets/GridView.h"
+#include "proposal/widgets/MemoryMenu.h"
 #include "proposal/widgets/ProposalFormView.h"
 #include <QAction>
 #include <QCloseEvent>
@@ -113,6 +115,7 @@ void MDIPrincipalView::start()
 void MDIPrincipalView::openSignIn()
 {
     auto* form = new FrmExercicio(m_main, m_dialogs, m_identity);
+    form->setRecall(m_recall);
     auto* view = new FrmExercicioView(*form);
     form->setParent(view);
     auto* window = m_workspace->addSubWindow(view, Qt::SubWindow | Qt::FramelessWindowHint);
@@ -132,8 +135,11 @@ void MDIPrincipalView::showProposalForm()
         return;
     }
     auto* form = new frm_Recebimento_Proposta(m_main, m_dialogs, m_platform, m_drafts, m_identity, m_session);
+    form->setRecall(m_recall);
     auto* view = new ProposalFormView(*form);
     form->setParent(view);
+    if (m_recall)
+        AddMemoryMenu(view->menu(), view, *form, *view->findChild<GridView*>(form->Grid_DadosArq.name()), *m_recall);
     m_proposalForm = form;
     m_proposalMenu = view->menu();
     m_proposal = m_workspace->addSubWindow(

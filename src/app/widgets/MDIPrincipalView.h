@@ -24,6 +24,8 @@ public:
                      SupplierIdentity& identity, ProposalSession& session, QWidget* parent = nullptr);
     ~MDIPrincipalView() override;
 
+    // What the program remembers of its supplier, for the windows it opens; given before start().
+    void setRecall(SupplierRecall* recall) { m_recall = recall; }
     // Loads the main window and the sign-in inside it, and shows it maximised.
     void start();
     QMdiArea* workspace() const { return m_workspace; }
@@ -57,6 +59,7 @@ private:
     frm_Recebimento_Proposta* m_proposalForm = nullptr;
     QMenu* m_proposalMenu = nullptr;
     bool m_activated = false;
+    SupplierRecall* m_recall = nullptr;
 };
 
 } // namespace zelt

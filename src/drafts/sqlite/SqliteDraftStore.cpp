@@ -1,5 +1,7 @@
 #include "drafts/sqlite/SqliteDraftStore.h"
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlError>
@@ -23,6 +25,16 @@ QString connectionName()
 {
     static std::atomic<int> next{0};
     return QStringLiteral("drafts-%1").arg(next++);
+}
+
+// What the supplier typed and what the program remembers of it is for this user alone: the file
+// is made empty (an empty file is an empty database) and closed to others before SQLite writes a
+// byte, and its log files take its mode.
+bool createPrivately(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 bool run(QSqlDatabase& db, const QString& sql)
@@ -92,6 +104,10 @@ bool SqliteDraftStore::open()
 {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     m_db.setDatabaseName(m_path);
+    if (!QFileInfo::exists(m_path) && !createPrivately(m_path))
+        return false;
+    // A file that an earlier version made readable by others is closed to them (when it can be).
+    QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!m_db.open())
         return false;
     // The log keeps each commit whole through a kill; NORMAL syncs at checkpoints, not at every

@@ -19,6 +19,9 @@ public:
     static QString DefaultPath();
 
     bool isOpen() const { return m_ready; }
+    // The one connection to the file: the running program holds it alone, so whatever else
+    // is kept in the same file goes through this one.
+    QSqlDatabase database() const { return m_db; }
     QString location() const override { return m_path; }
     DraftLookup find(const QString& key) override;
     bool putRows(const QString& key, const QList<DraftRow>& rows) override;

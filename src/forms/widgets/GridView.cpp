@@ -1,20 +1,52 @@
 #include "forms/widgets/GridView.h"
 #include "forms/widgets/Binding.h"
 #include "quotation/Windows1252.h"
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace zelt {
+
+namespace {
+
+// A cell that shows a hint (Grid::HintRole) draws it grey and italic in place of its own empty
+// or zero text: a suggestion, not a value.
+class HintDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QString hint = index.data(Grid::HintRole).toString();
+        if (hint.isEmpty()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem muted = option;
+        initStyleOption(&muted, index);
+        muted.text = hint;
+        muted.font.setItalic(true);
+        const QColor grey = muted.palette.color(QPalette::PlaceholderText);
+        muted.palette.setColor(QPalette::Text, grey);
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &muted, painter, widget);
+    }
+};
+
+} // namespace
 
 GridView::GridView(Grid& grid, QWidget* parent) : QTableView(parent), m_grid(grid)
 {
     setObjectName(grid.name());
     setAccessibleName(grid.label());
     setModel(&grid);
+    setItemDelegate(new HintDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setWordWrap(false);

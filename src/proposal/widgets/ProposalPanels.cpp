@@ -75,6 +75,7 @@ QBoxLayout* ProposalFormView::buildSupplierPanelTop(QGroupBox* panel)
     auto* close = new QPushButton(panel);
     bindButton(m_form.Command2, close, [&form = m_form] { form.Command2_Click(); });
     auto* top = new QHBoxLayout;
+    top->addWidget(label(m_form.Label_DadosAnteriores, panel)); // the particulars' origin, when remembered
     top->addStretch(1);
     top->addWidget(hint);
     top->addWidget(close);
