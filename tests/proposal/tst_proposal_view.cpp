@@ -321,8 +321,9 @@ void ProposalViewTest::menuShortcutsWorkOnlyForShownItems()
     QVERIFY(menu);
     QCOMPARE(menu->title(), QStringLiteral("&Arquivos"));
     QList<QAction*> actions = menu->actions();
-    // The six items of the form's own menu, then apart the proposal as PDF and on paper.
-    QCOMPARE(actions.size(), 9);
+    // The six items of the form's own menu, then apart the proposal as PDF and on paper, then apart
+    // finding an item and the check of the proposal.
+    QCOMPARE(actions.size(), 12);
     QVERIFY(actions[4]->isSeparator());
     QVERIFY(actions[6]->isSeparator());
     QSignalSpy closing(&w.form, &frm_Recebimento_Proposta::unloadRequested);

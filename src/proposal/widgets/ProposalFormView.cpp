@@ -1,10 +1,12 @@
 #include "proposal/widgets/ProposalFormView.h"
+#include "proposal/widgets/FindBar.h"
 #include "forms/widgets/Pictures.h"
 #include "forms/widgets/Binding.h"
 #include "forms/widgets/GridView.h"
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "forms/widgets/ListControlViews.h"
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -84,10 +86,12 @@ ProposalFormView::ProposalFormView(frm_Recebimento_Proposta& form, QWidget* pare
     layout->addLayout(buildTopBand());
     layout->addLayout(buildStrip());
     layout->addLayout(buildItemArea(), 1);
+    layout->addWidget(buildFindBar());
     buildDescriptionPanel();
     buildSupplierPanel();
     bindWindow();
     buildMenu();
+    bindKeyboardRoad();
 }
 
 QGroupBox* ProposalFormView::frame(Control& control, QWidget* parent, Sizing sizing)
@@ -364,9 +368,11 @@ void ProposalFormView::bindWindow()
     connect(&m_form.Me, &Control::changed, this, follow);
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [&form = m_form] {
+    connect(escape, &QShortcut::activated, this, [this] {
         int keyAscii = EscapeKey;
-        form.Form_KeyPress(keyAscii);
+        m_form.Form_KeyPress(keyAscii);
+        if (QWidget* focused = QApplication::focusWidget(); focused && focused->objectName() == m_form.Grid_DadosArq.name())
+            m_form.Grid_DadosArq_Escape(); // typing into a cell is taken back
     });
 }
 
