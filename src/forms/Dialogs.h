@@ -3,6 +3,7 @@
 // scripted ones that record each message and answer from a queue.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -13,6 +14,14 @@ inline constexpr const char* ApplicationTitle = "ZELT";
 enum class MessageIcon { None, Information, Error };
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
+
+// What the supplier does with the list of what a proposal still lacks: closes it, sends as it is,
+// goes back to correct, or goes to the thing one of its lines names.
+enum class CheckAnswer { Close, SendAnyway, GoBack, GoTo };
+struct CheckChoice {
+    CheckAnswer answer = CheckAnswer::Close;
+    int line = -1; // with GoTo: the line chosen, from 0
+};
 
 struct FileFilter {
     QString description; // "Arqs. Textos(*.LCT)"
@@ -55,6 +64,10 @@ public:
     // filter is the one selected.
     virtual std::optional<QString> openFile(const QString& title, const QString& startFolder,
                                             const QList<FileFilter>& filters) = 0;
+    // The list of what the proposal still lacks, one line each; a line chosen (double click or
+    // Enter) is a GoTo. Before sending, the list also offers "Gerar assim mesmo" (SendAnyway)
+    // and "Voltar e corrigir" (GoBack); otherwise it is only closed.
+    virtual CheckChoice checkList(const QString& title, const QStringList& lines, bool beforeSending) = 0;
     // The path a file is to be saved to, or nothing when the dialog was cancelled. proposed is
     // the file the dialog offers (its folder and name); a file chosen that exists was agreed to
     // be replaced.

@@ -14,6 +14,9 @@ void frm_Recebimento_Proposta::Salvar()
         return;
     if (!takeProposalValidity())
         return;
+    const bool writes = !m_mode.lotRemembered() || !m_mode.itemPanelShown();
+    if (writes && !checkBeforeSending(m_mode.lotRemembered()))
+        return;
     if (!m_mode.lotRemembered())
         WriteItemAnswer();
     else if (!m_mode.itemPanelShown())

@@ -42,6 +42,8 @@ void frm_Recebimento_Proposta::Cmd_GerarArq_Click()
         Msk_DatMovimento.setFocus();
         return;
     }
+    if (!checkBeforeSending(byLots))
+        return;
     // A document that fails says so itself; the others and the answer still follow.
     for (Document document : documentsFor(source.dataRows(), byLots))
         (this->*document)(source, Txt_PrsLct.text(), Txt_Nome.text());

@@ -26,6 +26,7 @@ QString character(int keyAscii)
 void frm_Recebimento_Proposta::Grid_DadosArq_KeyPress(int& keyAscii)
 {
     Grid& grid = Grid_DadosArq;
+    rememberTypingStart();
     if (grid.row() >= 1) {
         if (grid.col() == ColUnitPrice)
             typeUnitPrice(keyAscii);
@@ -108,7 +109,11 @@ void frm_Recebimento_Proposta::refuseBySize(int& keyAscii)
     Grid_DadosArq.setFocus();
 }
 
-void frm_Recebimento_Proposta::Grid_DadosArq_RowColChange() { FreshCell = true; }
+void frm_Recebimento_Proposta::Grid_DadosArq_RowColChange()
+{
+    FreshCell = true;
+    m_typingStart = {}; // Escape gives back nothing in a cell just entered
+}
 
 void frm_Recebimento_Proposta::Grid_Atualizacao_RowColChange() { FreshCell = true; }
 

@@ -97,6 +97,8 @@ frm_Recebimento_Proposta::frm_Recebimento_Proposta(ProposalHost& host, Dialogs& 
       ProposalValidity(session.ProposalValidity),
       Linha_Grid1(session.Linha_Grid1),
       FreshCell(session.FreshCell),
+      mnu_LocalizarItem(s("mnu_LocalizarItem"), s("&Localizar item…"), s("Ctrl+F")),
+      mnu_ConferirProposta(s("mnu_ConferirProposta"), s("C&onferir proposta…"), QString()),
       m_host(host),
       m_dialogs(dialogs),
       m_platform(platform),

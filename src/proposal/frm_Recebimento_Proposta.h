@@ -11,6 +11,7 @@
 #include "forms/Platform.h"
 #include "proposal/AnswerFolder.h"
 #include "proposal/ItemSheet.h"
+#include "proposal/ProposalCheck.h"
 #include "proposal/PriceHints.h"
 #include "proposal/ProposalHost.h"
 #include "proposal/ProposalMode.h"
@@ -22,6 +23,7 @@
 #include <QList>
 #include <QObject>
 #include <memory>
+#include <optional>
 
 namespace zelt {
 
@@ -255,6 +257,19 @@ public:
     // The draft of the open quotation: what the supplier typed, kept as it settles.
     const DraftKeeper& drafts() const;
 
+    // ---- Finding an item, the check before sending, typing given back
+    MenuItem mnu_LocalizarItem;
+    MenuItem mnu_ConferirProposta;
+    void LocalizarItem_Click() { emit findRequested(); }
+    void ConferirProposta_Click();
+    // Escape in the item grid: the cell being typed into gets back the text it had before the
+    // typing began, and is fresh again; false when nothing was being typed there.
+    bool Grid_DadosArq_Escape();
+    // What the proposal lacks, as the check lists it now.
+    QList<CheckLine> checkLines() const;
+    // Goes to what a line of the check names (opening its lot when needed).
+    void goToCheckLine(const CheckLine& line);
+
     // ---- What the program remembers of its supplier; none unless given before the load.
     void setRecall(SupplierRecall* recall) { m_recall = recall; }
     SupplierRecall* recall() const { return m_recall; }
@@ -272,6 +287,8 @@ public:
 signals:
     // The window asks to be closed ("Sai&r").
     void unloadRequested();
+    // The supplier asked to find an item in the grid that is showing.
+    void findRequested();
 
 private:
     void sizeToMainWindow();
@@ -299,6 +316,14 @@ private:
                                const QString& clientName);
     ProposalInputs proposalInputs(const QString& processNumber, const QString& clientName) const;
     bool proposalPrintCopy(PrintCopy& copy);
+    void rememberTypingStart();
+    bool checkBeforeSending(bool lotAnswer);
+    bool answerRefused(bool lotAnswer) const;
+    bool showCheck(bool beforeSending);
+    CheckInputs checkInputs() const;
+    std::optional<ExistingAnswer> existingAnswer() const;
+    bool openLotOf(int lot);
+    void moveInItemGrid(int row, int col);
 
     QString quotationStartFolder() const;
     void rememberQuotationFolder();
@@ -329,6 +354,13 @@ private:
     SupplierRecall* m_recall = nullptr;
     QHash<QString, OfferedPrice> m_offeredPrices; // read once by each load
     PriceHints m_priceHints; // the item grid's rows matched to m_offeredPrices
+    // The cell being typed into and its text before the first key; held until the cell moves.
+    struct TypingStart {
+        bool held = false;
+        int row = 0;
+        int col = 0;
+        QString text;
+    } m_typingStart;
 };
 
 } // namespace zelt

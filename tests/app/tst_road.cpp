@@ -8,6 +8,7 @@
 #include "support/QuotationFixture.h"
 #include "support/RunningProgram.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -125,6 +126,7 @@ class RoadTest : public QObject {
 
 private slots:
     void anItemQuotationPricedByKeysIsAnswered();
+    void theWholeRoadIsWalkedWithKeysAlone();
     void aQuotationByLotsPricedLotByLotIsAnswered();
 };
 
@@ -208,6 +210,100 @@ void RoadTest::aQuotationByLotsPricedLotByLotIsAnswered()
         QCOMPARE(record.trimmed(Field::TotalValue), totals[n - 1]);
         QCOMPARE(record.trimmed(Field::LotNumber), quotation[n - 1].lotNumber);
         QCOMPARE(record.trimmed(Field::Sequence), QString::number(n));
+    }
+}
+
+// Sign-in to answer without the mouse: every key goes to the widget that has the focus, and the
+// focus moves only by keys.
+void RoadTest::theWholeRoadIsWalkedWithKeysAlone()
+{
+    QuotationFixture files;
+    const QList<Item> quotation{item(1), item(2), item(3)};
+    const QString path = files.write(QStringLiteral("cotacao.LCT"), quotation);
+    Program p;
+    auto focused = [] { return QApplication::focusWidget(); };
+    auto focusedName = [&focused] { return focused() ? focused()->objectName() : QString(); };
+    auto key = [&focused](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(focused(), k, modifiers);
+        RunningProgram::settle();
+    };
+    auto type = [&focused](const QString& keys) {
+        for (QChar c : keys)
+            QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    };
+
+    // Sign in: the company's name, Tab to the CNPJ, Enter. tabTo presses Tab until the named
+    // field has the focus (a few steps at most).
+    auto tabTo = [&focusedName, &key](const QString& name) {
+        for (int tabs = 0; tabs < 8 && focusedName() != name; ++tabs)
+            key(Qt::Key_Tab);
+    };
+    // The company's name is typed where the window starts: its field, or the list of the names
+    // remembered that holds that field.
+    QVERIFY2(focusedName() == QLatin1String("Text1") || focusedName() == QLatin1String("Cmb_RazaoSocial"),
+             qPrintable(focusedName()));
+    type(QStringLiteral("Papelaria Boa Vista Ltda"));
+    tabTo(QStringLiteral("msk_CGC"));
+    QCOMPARE(focusedName(), QStringLiteral("msk_CGC"));
+    type(QStringLiteral("11222333000181"));
+    key(Qt::Key_Return);
+    QVERIFY(p.form());
+
+    // Ctrl+O: the quotation opens at its first price.
+    p.dialogs.chosenFiles.enqueue(path);
+    key(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(p.form()->Grid_DadosArq.dataRows(), 3);
+    QCOMPARE(focusedName(), QStringLiteral("Grid_DadosArq"));
+
+    // Prices down the column with Enter; then the brands of the last two rows, going up.
+    type(QStringLiteral("10"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("2,5"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("3"));
+    key(Qt::Key_Right);
+    type(QStringLiteral("Acme"));
+    key(Qt::Key_Up);
+    type(QStringLiteral("Açúcar União"));
+    key(Qt::Key_Escape); // typed wrongly: given back, and typed again
+    QCOMPARE(p.form()->Grid_DadosArq.text(2, ColBrand), QString());
+    type(QStringLiteral("Boa"));
+    key(Qt::Key_Up);
+    type(QStringLiteral("Zeta"));
+
+    // Ctrl+F finds the second item again to correct its price.
+    key(Qt::Key_F, Qt::ControlModifier);
+    type(QStringLiteral("item 2 cotacao"));
+    QCOMPARE(p.form()->Grid_DadosArq.row(), 2);
+    key(Qt::Key_Escape);
+    QCOMPARE(focusedName(), QStringLiteral("Grid_DadosArq"));
+    QCOMPARE(p.form()->Grid_DadosArq.col(), int(ColUnitPrice));
+    type(QStringLiteral("4"));
+
+    // Tab to the validity, then to the generate button, Space.
+    key(Qt::Key_Tab);
+    QCOMPARE(focusedName(), QStringLiteral("Msk_VldProp"));
+    type(QStringLiteral("31122026"));
+    key(Qt::Key_Tab);
+    QCOMPARE(focusedName(), QStringLiteral("Cmd_GerarArq"));
+    key(Qt::Key_Space);
+
+    // The particulars were left empty: the check says so, and the supplier sends as it is.
+    QCOMPARE(p.dialogs.checks.size(), 1);
+    QVERIFY(p.dialogs.checks[0].beforeSending);
+    QCOMPARE(p.dialogs.checks[0].lines.size(), 3);
+    QCOMPARE(p.documents(), QStringList{QStringLiteral("PROPOSTA.HTML")});
+    QCOMPARE(p.dialogs.messages.last().text.section(QLatin1Char('\n'), 0, 1),
+             QStringLiteral("Arquivo gerado com sucesso.\n") + AnswerName);
+    const auto answer = QuotationFile::read(p.answerPath());
+    QVERIFY(answer);
+    const QStringList prices{"10,0000", "4,0000", "3,0000"};
+    const QStringList brands{"Zeta", "Boa", "Acme"};
+    QuotationRecord record;
+    for (int n = 1; n <= 3; ++n) {
+        answer->readRecord(n, record);
+        QCOMPARE(record.trimmed(Field::UnitPrice), prices[n - 1]);
+        QCOMPARE(record.trimmed(Field::Brand), brands[n - 1]);
     }
 }
 

@@ -324,8 +324,9 @@ void ProposalViewTest::menuShortcutsWorkOnlyForShownItems()
     QCOMPARE(menu->title(), QStringLiteral("&Arquivos"));
     QList<QAction*> actions = menu->actions();
     // The six items of the form's own menu, the three of the spreadsheets (a separator, export,
-    // import), then apart the proposal as PDF and on paper.
-    QCOMPARE(actions.size(), 12);
+    // import), then apart the proposal as PDF and on paper, then apart finding an item and the
+    // check of the proposal.
+    QCOMPARE(actions.size(), 15);
     QVERIFY(actions[4]->isSeparator());
     QVERIFY(actions[6]->isSeparator());
     QSignalSpy closing(&w.form, &frm_Recebimento_Proposta::unloadRequested);

@@ -38,6 +38,17 @@ public:
         return chosenFiles.dequeue();
     }
 
+    // Each list of what the proposal lacks is recorded apart from the messages. Without a
+    // scripted choice, a list shown before sending is answered "Gerar assim mesmo" and one opened
+    // from the menu is closed.
+    CheckChoice checkList(const QString& title, const QStringList& lines, bool beforeSending) override
+    {
+        checks.append({title, lines, beforeSending});
+        if (!checkChoices.isEmpty())
+            return checkChoices.dequeue();
+        return {beforeSending ? CheckAnswer::SendAnyway : CheckAnswer::Close, -1};
+    }
+
     std::optional<QString> saveFile(const QString& title, const QString& proposed,
                                     const QList<FileFilter>& filters) override
     {
@@ -100,7 +111,15 @@ public:
         QList<FileFilter> filters;
     };
 
+    struct CheckList {
+        QString title;
+        QStringList lines;
+        bool beforeSending;
+    };
+
     QList<RecordedMessage> messages;
+    QList<CheckList> checks;
+    QQueue<CheckChoice> checkChoices;
     // The answers to the questions, in order; a question asked when none is left fails the test.
     QQueue<Answer> answers;
     QList<FileDialog> fileDialogs;

@@ -198,6 +198,20 @@ void GridView::keyPressEvent(QKeyEvent* event)
     }
     type(codes);
     event->accept();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && m_grid.row() >= 1 && m_enterMovesDown.contains(m_grid.col())) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QTableView::keyPressEvent(&down);
+    }
+}
+
+void GridView::moveAsClick(int row, int col)
+{
+    const QModelIndex target = m_grid.index(row - 1, col);
+    if (!target.isValid())
+        return;
+    scrollTo(target);
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
 }
 
 // The cells are not editable for the item view, which would take input-method text away from a

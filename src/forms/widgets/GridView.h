@@ -23,6 +23,11 @@ public:
 
     GridView(Grid& grid, QWidget* parent = nullptr);
     void setHandlers(Handlers handlers) { m_handlers = std::move(handlers); }
+    // Columns in which Enter, once the key-press handler has had it, goes to the same column of
+    // the next row as the arrow key does.
+    void setEnterMovesDown(QList<int> columns) { m_enterMovesDown = std::move(columns); }
+    // Makes a data row's cell current as a click on it does: the move is reported to the handlers.
+    void moveAsClick(int row, int col);
 
     // The Windows-1252 character codes that a key types, in order: backspace, Enter and Escape
     // as 8, 13 and 27, nothing for a key that types no character (Delete, arrows, Ctrl+key).
@@ -53,6 +58,7 @@ private:
     Handlers m_handlers;
     bool m_syncing = false;
     bool m_rangeReportScheduled = false;
+    QList<int> m_enterMovesDown;
 };
 
 } // namespace zelt

@@ -2,6 +2,12 @@
 #include "forms/widgets/PdfPrinting.h"
 #include "forms/widgets/QtProgress.h"
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -43,7 +49,92 @@ Answer answerOf(int button)
     }
 }
 
+// The list of what a proposal lacks: Enter or a double click on a line goes to it.
+class CheckListDialog : public QDialog {
+public:
+    CheckListDialog(const QString& title, const QStringList& lines, bool beforeSending, QWidget* owner)
+        : QDialog(owner)
+    {
+        setObjectName(QStringLiteral("ConferirProposta"));
+        setWindowTitle(title);
+        setAccessibleName(title);
+        auto* intro = new QLabel(lines.isEmpty() ? QStringLiteral("Nada falta na proposta.")
+                                                 : QStringLiteral("O que o órgão comprador pode recusar ou questionar "
+                                                                  "(Enter ou duplo clique vai ao item):"),
+                                 this);
+        intro->setWordWrap(true);
+        m_list = new QListWidget(this);
+        m_list->setObjectName(QStringLiteral("ListaConferencia"));
+        m_list->setAccessibleName(QStringLiteral("Pendências da proposta"));
+        m_list->addItems(lines);
+        m_list->setCurrentRow(0);
+        m_list->installEventFilter(this);
+        intro->setBuddy(m_list);
+        connect(m_list, &QListWidget::itemActivated, this, [this] { choose({CheckAnswer::GoTo, m_list->currentRow()}); });
+        auto* buttons = new QDialogButtonBox(this);
+        if (beforeSending) {
+            QPushButton* send = buttons->addButton(QStringLiteral("&Gerar assim mesmo"), QDialogButtonBox::AcceptRole);
+            send->setObjectName(QStringLiteral("GerarAssimMesmo"));
+            connect(send, &QPushButton::clicked, this, [this] { choose({CheckAnswer::SendAnyway, -1}); });
+            QPushButton* back = buttons->addButton(QStringLiteral("&Voltar e corrigir"), QDialogButtonBox::RejectRole);
+            back->setObjectName(QStringLiteral("VoltarECorrigir"));
+            connect(back, &QPushButton::clicked, this, [this] { choose({CheckAnswer::GoBack, -1}); });
+            m_escape = {CheckAnswer::GoBack, -1};
+        } else {
+            QPushButton* close = buttons->addButton(QStringLiteral("&Fechar"), QDialogButtonBox::RejectRole);
+            close->setObjectName(QStringLiteral("FecharConferencia"));
+            connect(close, &QPushButton::clicked, this, [this] { choose({CheckAnswer::Close, -1}); });
+        }
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(intro);
+        layout->addWidget(m_list, 1);
+        layout->addWidget(buttons);
+        resize(640, 360);
+        m_list->setFocus();
+    }
+
+    CheckChoice choice() const { return m_choice; }
+
+protected:
+    void reject() override
+    {
+        m_choice = m_escape;
+        QDialog::reject();
+    }
+
+    // Enter on a line goes to it, also where the list would leave Enter to a default button.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_list && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_list->currentRow() >= 0) {
+                choose({CheckAnswer::GoTo, m_list->currentRow()});
+                return true;
+            }
+        }
+        return QDialog::eventFilter(watched, event);
+    }
+
+private:
+    void choose(CheckChoice choice)
+    {
+        m_choice = choice;
+        done(QDialog::Accepted);
+    }
+
+    QListWidget* m_list;
+    CheckChoice m_choice;
+    CheckChoice m_escape;
+};
+
 } // namespace
+
+CheckChoice QtDialogs::checkList(const QString& title, const QStringList& lines, bool beforeSending)
+{
+    CheckListDialog dialog(title, lines, beforeSending, m_owner ? m_owner : QApplication::activeWindow());
+    dialog.exec();
+    return dialog.choice();
+}
 
 Answer QtDialogs::message(MessageIcon icon, const QString& title, const QString& text, MessageButtons buttons)
 {

@@ -14,6 +14,7 @@ public:
     Answer message(MessageIcon icon, const QString& title, const QString& text, MessageButtons buttons) override;
     std::optional<QString> openFile(const QString& title, const QString& startFolder,
                                     const QList<FileFilter>& filters) override;
+    CheckChoice checkList(const QString& title, const QStringList& lines, bool beforeSending) override;
     std::optional<QString> saveFile(const QString& title, const QString& proposed,
                                     const QList<FileFilter>& filters) override;
     std::unique_ptr<Progress> progress(const QString& title, const QString& text) override;

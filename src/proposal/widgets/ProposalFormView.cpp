@@ -1,4 +1,5 @@
 #include "proposal/widgets/ProposalFormView.h"
+#include "proposal/widgets/FindBar.h"
 #include "forms/widgets/Pictures.h"
 #include "forms/widgets/Binding.h"
 #include "sheets/widgets/QtSheetReview.h"
@@ -6,6 +7,7 @@
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "forms/widgets/ListControlViews.h"
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -85,12 +87,14 @@ ProposalFormView::ProposalFormView(frm_Recebimento_Proposta& form, QWidget* pare
     layout->addLayout(buildTopBand());
     layout->addLayout(buildStrip());
     layout->addLayout(buildItemArea(), 1);
+    layout->addWidget(buildFindBar());
     buildDescriptionPanel();
     buildSupplierPanel();
     bindWindow();
     buildMenu();
     static QtSheetReview sheetReview; // holds nothing: one for every window
     m_form.setSheetReview(&sheetReview);
+    bindKeyboardRoad();
 }
 
 QGroupBox* ProposalFormView::frame(Control& control, QWidget* parent, Sizing sizing)
@@ -367,9 +371,11 @@ void ProposalFormView::bindWindow()
     connect(&m_form.Me, &Control::changed, this, follow);
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [&form = m_form] {
+    connect(escape, &QShortcut::activated, this, [this] {
         int keyAscii = EscapeKey;
-        form.Form_KeyPress(keyAscii);
+        m_form.Form_KeyPress(keyAscii);
+        if (QWidget* focused = QApplication::focusWidget(); focused && focused->objectName() == m_form.Grid_DadosArq.name())
+            m_form.Grid_DadosArq_Escape(); // typing into a cell is taken back
     });
 }
 

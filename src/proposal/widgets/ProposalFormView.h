@@ -13,6 +13,7 @@ class QMenu;
 namespace zelt {
 
 class Control;
+class FindBar;
 class MenuItem;
 class frm_Recebimento_Proposta;
 
@@ -51,6 +52,9 @@ private:
     void bindWindow();
     void buildMenu();
     void addMenuItem(MenuItem& item, const std::function<void()>& click);
+    // The keyboard's road through the window, the find bar and the menu's later commands.
+    void bindKeyboardRoad();
+    FindBar* buildFindBar();
 
     QGroupBox* frame(Control& control, QWidget* parent, Sizing sizing = Sizing::Fixed);
     QLabel* label(Control& control, QWidget* parent);
@@ -58,6 +62,7 @@ private:
 
     frm_Recebimento_Proposta& m_form;
     QMenu* m_menu = nullptr;
+    FindBar* m_findBar = nullptr;
 };
 
 } // namespace zelt
