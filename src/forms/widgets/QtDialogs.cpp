@@ -172,27 +172,45 @@ QStringList QtDialogs::nameFilters(const QList<FileFilter>& filters)
     return lines;
 }
 
-std::optional<QString> QtDialogs::openFile(const QString& title, const QString& startFolder,
-                                           const QList<FileFilter>& filters)
+namespace {
+
+// Qt's own file dialog, named, in the given mode, its filters offered with the first selected;
+// the filter lines shown.
+QStringList setUpFileDialog(QFileDialog& dialog, const QString& name, QFileDialog::FileMode mode,
+                            QFileDialog::AcceptMode accept, const QList<FileFilter>& filters)
 {
-    QWidget* owner = m_owner ? m_owner : QApplication::activeWindow();
-    FileKinds kinds; // outlives the dialog that shows them
-    QFileDialog dialog(owner, title, startFolder);
-    dialog.setObjectName(QStringLiteral("CommonDialog1"));
+    dialog.setObjectName(name);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setIconProvider(&kinds);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    const QStringList lines = nameFilters(filters);
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(accept);
+    const QStringList lines = QtDialogs::nameFilters(filters);
     dialog.setNameFilters(lines);
     if (!lines.isEmpty())
         dialog.selectNameFilter(lines.first());
+    return lines;
+}
+
+// The file chosen in the dialog shown, or nothing when it was cancelled.
+std::optional<QString> chosenFile(QFileDialog& dialog)
+{
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
 }
 
+} // namespace
+
 QWidget* QtDialogs::dialogOwner() const { return m_owner ? m_owner : QApplication::activeWindow(); }
+
+std::optional<QString> QtDialogs::openFile(const QString& title, const QString& startFolder,
+                                           const QList<FileFilter>& filters)
+{
+    FileKinds kinds; // outlives the dialog that shows them
+    QFileDialog dialog(dialogOwner(), title, startFolder);
+    dialog.setIconProvider(&kinds);
+    setUpFileDialog(dialog, QStringLiteral("CommonDialog1"), QFileDialog::ExistingFile, QFileDialog::AcceptOpen, filters);
+    return chosenFile(dialog);
+}
 
 std::optional<QString> QtDialogs::saveFile(const QString& title, const QString& proposed,
                                            const QList<FileFilter>& filters)
@@ -200,21 +218,12 @@ std::optional<QString> QtDialogs::saveFile(const QString& title, const QString& 
     const QFileInfo file(proposed);
     FileKinds kinds; // outlives the dialog that shows them
     QFileDialog dialog(dialogOwner(), title, file.absolutePath());
-    dialog.setObjectName(QStringLiteral("SalvarArquivo"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&kinds);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QStringList lines = nameFilters(filters);
-    dialog.setNameFilters(lines);
-    if (!lines.isEmpty())
-        dialog.selectNameFilter(lines.first());
+    setUpFileDialog(dialog, QStringLiteral("SalvarArquivo"), QFileDialog::AnyFile, QFileDialog::AcceptSave, filters);
     if (!file.suffix().isEmpty())
         dialog.setDefaultSuffix(file.suffix());
     dialog.selectFile(file.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().first();
+    return chosenFile(dialog);
 }
 
 // A name typed that exists already is confirmed by the dialog before it is returned.
@@ -222,18 +231,13 @@ std::optional<SaveTarget> QtDialogs::saveFileAs(const QString& title, const QStr
                                                 const QList<FileFilter>& filters)
 {
     QFileDialog dialog(dialogOwner(), title, startFolder);
-    dialog.setObjectName(QStringLiteral("CommonDialogSave"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QStringList lines = nameFilters(filters);
-    dialog.setNameFilters(lines);
-    if (!lines.isEmpty())
-        dialog.selectNameFilter(lines.first());
+    const QStringList lines =
+        setUpFileDialog(dialog, QStringLiteral("CommonDialogSave"), QFileDialog::AnyFile, QFileDialog::AcceptSave, filters);
     dialog.selectFile(name);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const auto chosen = chosenFile(dialog);
+    if (!chosen)
         return std::nullopt;
-    return SaveTarget{dialog.selectedFiles().first(), static_cast<int>(std::max<qsizetype>(lines.indexOf(dialog.selectedNameFilter()), 0))};
+    return SaveTarget{*chosen, static_cast<int>(std::max<qsizetype>(lines.indexOf(dialog.selectedNameFilter()), 0))};
 }
 
 std::unique_ptr<Progress> QtDialogs::progress(const QString& title, const QString& text)
