@@ -12,11 +12,40 @@ Grid::Grid(const QString& name, const QString& label, int cols, QObject* parent)
     setCols(cols);
 }
 
-QStringList Grid::emptyRow() const
+QStringList Grid::rowTexts(int row) const
 {
-    QStringList row;
-    row.resize(m_cols);
-    return row;
+    QStringList cells;
+    cells.reserve(m_cols);
+    for (int col = 0; col < m_cols; ++col)
+        cells << text(row, col);
+    return cells;
+}
+
+QList<QStringList> Grid::dataRowTexts() const
+{
+    QList<QStringList> rows;
+    rows.reserve(dataRows());
+    for (int row = 1; row < this->rows(); ++row)
+        rows << rowTexts(row);
+    return rows;
+}
+
+void Grid::setRowsFrom(std::shared_ptr<const CellBytes> cells)
+{
+    recordChangeOfAll();
+    const bool tell = m_batchDepth == 0;
+    if (tell)
+        beginResetModel();
+    m_hintSource = nullptr;
+    m_baseRows = cells ? cells->rows() : 0;
+    m_base = m_baseRows > 0 ? std::move(cells) : nullptr;
+    m_cells = QList<QStringList>(m_baseRows);
+    if (tell)
+        endResetModel();
+    if (rows() == 1)
+        setCurrent(0, 0);
+    else
+        setCurrent(std::clamp(m_row, 1, rows() - 1), m_col);
 }
 
 void Grid::setRows(int rows)
@@ -34,8 +63,7 @@ void Grid::setRows(int rows)
         // exact count, or adding n rows copies the list n times.
         if (wanted > m_cells.capacity())
             m_cells.reserve(std::max<qsizetype>(wanted, 2 * m_cells.capacity()));
-        while (m_cells.size() < wanted)
-            m_cells.append(emptyRow());
+        m_cells.resize(wanted); // rows of empty cells
         if (tell)
             endInsertRows();
     } else {
@@ -43,6 +71,9 @@ void Grid::setRows(int rows)
         if (tell)
             beginRemoveRows({}, wanted, have - 1);
         m_cells.resize(wanted);
+        m_baseRows = std::min(m_baseRows, wanted);
+        if (m_baseRows == 0)
+            m_base = nullptr;
         if (tell)
             endRemoveRows();
     }
@@ -65,8 +96,10 @@ void Grid::setCols(int cols)
         beginResetModel();
     m_cols = cols;
     m_header.resize(cols);
-    for (auto& row : m_cells)
-        row.resize(cols);
+    for (auto& row : m_cells) {
+        if (!row.isEmpty())
+            row.resize(cols);
+    }
     m_widths.resize(cols);
     m_aligns.resize(cols);
     if (m_batchDepth == 0)
@@ -78,14 +111,23 @@ QString Grid::text(int row, int col) const
 {
     if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
         return {};
-    return rowCells(row).at(col);
+    const QStringList& cells = rowCells(row);
+    if (!cells.isEmpty())
+        return cells.at(col);
+    return row <= m_baseRows ? m_base->text(row - 1, col) : QString();
 }
 
 void Grid::setText(int row, int col, const QString& text)
 {
     if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
         return;
-    QString& cell = rowCells(row)[col];
+    QStringList& cells = rowCells(row);
+    if (cells.isEmpty()) {
+        if (this->text(row, col) == text)
+            return;
+        cells = rowTexts(row);
+    }
+    QString& cell = cells[col];
     if (cell == text)
         return;
     cell = text;

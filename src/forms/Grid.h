@@ -1,10 +1,13 @@
 #pragma once
 // A grid of text cells with a fixed header row. Row 0 is the header and data rows run from 1
 // to rows() - 1; the Qt model behind it shows row 0 as the header and data row r as its row r - 1.
+#include "forms/CellBytes.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace zelt {
 
@@ -26,8 +29,12 @@ public:
     int cols() const { return m_cols; }
     void setCols(int cols);
 
+    // Every data row replaced by the rows of cells, which the grid shares and never changes: a
+    // cell set afterwards is kept beside them.
+    void setRowsFrom(std::shared_ptr<const CellBytes> cells);
+
     // The data rows, each as its cells in column order.
-    QList<QStringList> dataRowTexts() const { return m_cells; }
+    QList<QStringList> dataRowTexts() const;
 
     // Row 0 is the header. A cell outside the grid reads empty and ignores writes.
     QString text(int row, int col) const;
@@ -109,14 +116,18 @@ signals:
 private:
     QStringList& rowCells(int row) { return row == 0 ? m_header : m_cells[row - 1]; }
     const QStringList& rowCells(int row) const { return row == 0 ? m_header : m_cells[row - 1]; }
-    QStringList emptyRow() const;
+    QStringList rowTexts(int row) const; // every cell of a data row, decoded
     void recordChange(int row);
     void recordChangeOfAll();
 
     QString m_label;
     int m_cols;
     QStringList m_header;
+    // The data rows: a row whose cells were never set is an empty list and reads its cells from
+    // m_base (the first m_baseRows rows) or as empty.
     QList<QStringList> m_cells;
+    std::shared_ptr<const CellBytes> m_base;
+    int m_baseRows = 0;
     QList<int> m_widths;
     QList<Align> m_aligns;
     bool m_bold = false;

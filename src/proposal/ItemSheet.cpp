@@ -4,7 +4,7 @@
 #include "proposal/LotDisplay.h"
 #include "quotation/Amount.h"
 #include "quotation/Numbers.h"
-#include "quotation/QuotationFile.h"
+#include "proposal/QuotationLoad.h"
 #include "quotation/RecordDisplay.h"
 #include "quotation/RowTotal.h"
 #include "quotation/TextForms.h"
@@ -21,25 +21,7 @@ constexpr ItemColumn PriceColumns[] = {ColUnitPrice, ColBrand, ColTotal};
 
 // The total of a lot item whose quantity and price are both given, until its row is settled:
 // written with a point, and read as zero.
-const QString UnsettledTotal = QStringLiteral("0.0000");
-
-// The total of an item quotation's row at load: empty when the quantity or the price is blank,
-// the row total of the two fields when the price cell reads as a number, else "0,0000" (also
-// for a price field that only its cell's "0,0000" made a number).
-QString itemTotalOnLoad(const QString& quantityField, const QString& priceField, const QString& priceCell)
-{
-    if (quantityField.isEmpty() || priceField.isEmpty())
-        return QString();
-    return isRegionalNumber(priceCell) ? RowTotal(quantityField, priceField) : FormatAmount(Amount(), CellPattern);
-}
-
-// The stored total of a quotation by lots: the field read as a number, or unchanged.
-QString storedTotalOnLoad(const QString& quantityField, const QString& priceField, const QString& totalField)
-{
-    if (quantityField.isEmpty() || priceField.isEmpty())
-        return QString();
-    return FormatRegional(totalField, CellPattern).value_or(totalField);
-}
+constexpr char UnsettledTotal[] = "0.0000";
 
 // A unit-price cell that does not read as a number becomes "0", and one whose amount is zero
 // "0,0000".
@@ -52,15 +34,6 @@ void normaliseZeroPrice(Grid& grid, int row, const char* pattern)
     const auto amount = Amount::fromRegional(cell);
     if (!number || (amount && amount->isZero()))
         grid.setText(row, ColUnitPrice, FormatAmount(Amount(), pattern));
-}
-
-// The lot of an all-items row: its lot number read as a whole number, or 0.
-int lotOfRow(const Grid& grid, int row)
-{
-    const auto lot = RegionalNumber(grid.text(row, ColLot));
-    if (!lot || *lot < 1 || *lot != std::floor(*lot) || *lot > 1e9)
-        return 0;
-    return static_cast<int>(*lot);
 }
 
 } // namespace
@@ -89,166 +62,124 @@ void ItemSheet::setPriceAndBrand(int row, const QString& unitPrice, const QStrin
 
 // ---- Loading
 
-LotsFound ItemSheet::findLots(const QuotationFile& file)
+LotsFound ItemSheet::findLots(const QuotationLoad& load)
 {
     m_lotItems.clear();
     CurrentLot = 0;
-    RecordCount = file.recordCount();
+    RecordCount = load.recordCount;
     Grid_Atualizacao.setRows(1);
     Gasparzinho.setRows(1);
 
     LotsFound found;
-    double expected = 1;
-    for (int n = 1; n <= RecordCount; ++n) {
-        const double lot = LeadingNumber(file.lotNumber(n));
-        if (lot <= 0 || lot != expected)
-            continue;
-        expected = lot + 1;
-        found.lots << LotDisplay(static_cast<qint64>(lot));
-        if (file.identificationPresent(n)) {
-            file.readRecord(n, RecordBuffer);
-            found.identification = RecordBuffer.trimmed(Field::Identification);
-            const int row = Grid_Atualizacao.rows();
-            Grid_Atualizacao.addRow();
-            Grid_Atualizacao.setText(row, 0, LotDisplay(static_cast<qint64>(lot)));
-            Grid_Atualizacao.setText(row, 1, FormatAmount(Amount(), CellPattern));
-        }
-        found.byLots = true;
+    found.byLots = load.byLots;
+    for (const qint64 lot : load.lots)
+        found.lots << LotDisplay(lot);
+    found.identification = load.lotIdentification;
+    const Grid::Batch batch(Grid_Atualizacao);
+    for (const qint64 lot : load.listedLots) {
+        const int row = Grid_Atualizacao.rows();
+        Grid_Atualizacao.addRow();
+        Grid_Atualizacao.setText(row, 0, LotDisplay(lot));
+        Grid_Atualizacao.setText(row, 1, FormatAmount(Amount(), CellPattern));
     }
     return found;
 }
 
-// Columns 2 to 6 of a row, unit to brand, from the record buffer: the same in every grid of items.
-void ItemSheet::fillDescriptiveCells(Grid& grid, int row)
+ItemsRead ItemSheet::readItems(QuotationLoad& load, Grid& grid)
 {
-    const QuotationRecord& r = RecordBuffer;
-    grid.setText(row, ColUnit, UnitDisplay(r.trimmed(Field::Unit)));
-    grid.setText(row, ColDescription, r.trimmed(Field::Description));
-    grid.setText(row, ColQuantity, r.trimmed(Field::Quantity));
-    grid.setText(row, ColUnitPrice, UnitPriceDisplay(r.trimmed(Field::UnitPrice)));
-    grid.setText(row, ColBrand, r.trimmed(Field::Brand));
-}
-
-// Fills columns 1 to 9 of row n from the record buffer; column 1 and column 7 differ by kind.
-void ItemSheet::fillItemRow(Grid& grid, int n, bool byLots)
-{
-    const QuotationRecord& r = RecordBuffer;
-    const QString quantity = r.trimmed(Field::Quantity);
-    const QString price = r.trimmed(Field::UnitPrice);
-    grid.setText(n, ColCode, r.trimmed(byLots ? Field::LotItemCode : Field::ItemCode));
-    fillDescriptiveCells(grid, n);
-    grid.setText(n, ColTotal, byLots ? storedTotalOnLoad(quantity, price, r.trimmed(Field::TotalValue))
-                                     : itemTotalOnLoad(quantity, price, grid.text(n, ColUnitPrice)));
-    grid.setText(n, ColLot, byLots ? r.trimmed(Field::LotNumber) : QString());
-    grid.setText(n, ColSeq, QString::number(n));
-}
-
-ItemsRead ItemSheet::readItems(const QuotationFile& file, Grid& grid, bool byLots)
-{
-    RecordCount = file.recordCount();
+    RecordCount = load.recordCount;
+    RecordBuffer = load.lastRead;
+    grid.setRowsFrom(load.cells);
     ItemsRead read;
-    const Grid::Batch batch(grid);
-    for (int n = 1; n <= RecordCount; ++n) {
-        grid.addRow();
-        file.readRecord(n, RecordBuffer);
-        grid.setText(n, ColKey, RecordBuffer.trimmed(Field::Identification).left(24));
-        if (!RecordBuffer.hasCurrentVersion()) {
-            read.complete = false;
-            break;
+    read.complete = load.complete;
+    for (int row = static_cast<int>(load.records.size()); row >= 1 && read.lastIdentified == 0; --row) {
+        const LoadedRecord& record = load.records[static_cast<std::size_t>(row - 1)];
+        if (record.filled && read.lastFilled == 0) {
+            read.lastFilled = row;
+            read.clientName = load.clientNames.text(row - 1, 0);
         }
-        fillItemRow(grid, n, byLots);
-        read.lastFilled = n;
-        if (RecordBuffer.present(Field::Identification))
-            read.lastIdentified = n;
+        if (record.filled && record.identified) {
+            read.lastIdentified = row;
+            read.identification = grid.text(row, ColKey);
+        }
+    }
+    if (&grid == &Grid_DadosArq) {
+        // The load's totals are counted as they were read: the next count starts from them.
+        m_itemTotals.reset(grid.rows());
+        for (int row = 1; row < grid.rows(); ++row)
+            m_itemTotals.countUnits(row, load.rowTotals.value(row));
+        grid.takeChangedRows();
     }
     return read;
 }
 
-ItemsRead ItemSheet::readLotItems(const QuotationFile& file)
+void ItemSheet::indexLots(QuotationLoad& load)
 {
-    RecordCount = file.recordCount();
-    Grid& grid = Grid_DadosArq;
-    grid.setRows(1);
-    int lastRead = 0;
-    ItemsRead read;
     {
-        const Grid::Batch batch(grid);
-        for (int n = 1; n <= RecordCount; ++n) {
-            lastRead = n;
-            if (LeadingNumber(file.lotNumber(n)) != CurrentLot)
-                continue; // an item of another lot, passed over without decoding the rest of it
-            file.readRecord(n, RecordBuffer);
-            const int row = grid.rows();
-            grid.addRow();
-            grid.setText(row, ColKey, RecordBuffer.trimmed(Field::Identification).left(24));
-            if (!RecordBuffer.hasCurrentVersion()) {
-                read.complete = false;
-                break;
-            }
-            fillLotItemRow(row, n);
-            read.lastFilled = n;
-            if (RecordBuffer.present(Field::Identification))
-                read.lastIdentified = n;
+        const Grid::Batch batch(Gasparzinho);
+        for (const int row : std::as_const(load.zeroPricesLater))
+            Gasparzinho.setText(row, ColUnitPrice, FormatAmount(Amount(), CellPattern));
+    }
+    for (int row = 1; row < Grid_Atualizacao.rows(); ++row) {
+        const int lot = static_cast<int>(LeadingNumber(Grid_Atualizacao.text(row, 0)));
+        if (lot >= 1 && lot <= load.lotsReached)
+            Grid_Atualizacao.setText(row, 1, load.lotValues.value(lot).format(CellPattern));
+    }
+    m_lotItems.keep(load);
+}
+
+// The cells of an item of the open lot, from its record as the load read it: as the all-items
+// grid first showed them, but for the unit price (blank when the field is), the total (not yet
+// settled) and the lot number (its whole field, blanks included).
+void ItemSheet::addLotItemRow(CellBytes& cells, int row) const
+{
+    const LoadedRecord& record = m_lotItems.record(row);
+    for (const int col : {ColKey, ColCode, ColUnit, ColDescription, ColQuantity})
+        cells.add(m_lotItems.cell(row, col));
+    if (record.priceGiven)
+        cells.add(m_lotItems.cell(row, ColUnitPrice));
+    else
+        cells.addEmpty();
+    cells.add(m_lotItems.cell(row, ColBrand));
+    if (record.quantityGiven && record.priceGiven)
+        cells.add(UnsettledTotal, 6);
+    else
+        cells.addEmpty();
+    const ByteRange lot = m_lotItems.cell(row, ColLot);
+    const int width = layoutOf(Field::LotNumber).width;
+    QByteArray field(record.lotLeadingBlanks, ' ');
+    field.append(lot.data, lot.size);
+    field.append(std::max<qsizetype>(width - field.size(), 0), ' ');
+    cells.add(field);
+    cells.add(m_lotItems.cell(row, ColSeq));
+}
+
+ItemsRead ItemSheet::readLotItems()
+{
+    const QList<int> rows = m_lotItems.rowsOf(CurrentLot);
+    auto cells = std::make_shared<CellBytes>(ItemColumnCount);
+    cells->reserve(static_cast<int>(rows.size()), 0);
+    ItemsRead read;
+    for (const int row : rows) {
+        addLotItemRow(*cells, row);
+        read.lastFilled = row;
+        if (m_lotItems.record(row).identified) {
+            read.lastIdentified = row;
+            read.identification = Gasparzinho.text(row, ColKey);
         }
     }
-    // Every record read passes through the record buffer, also one passed over: the reading
-    // leaves in it the last record read, the file's last or the one without the version mark.
-    file.readRecord(lastRead, RecordBuffer);
+    if (read.lastFilled > 0)
+        read.clientName = m_lotItems.clientName(read.lastFilled);
+    Grid_DadosArq.setRowsFrom(std::move(cells));
+    // A reading of the file record by record would leave its last record in the buffer.
+    RecordBuffer = m_lotItems.lastRecord();
     return read;
-}
-
-// Columns 1 to 9 of an item row of the open lot from record n in the record buffer.
-void ItemSheet::fillLotItemRow(int row, int n)
-{
-    Grid& grid = Grid_DadosArq;
-    const QuotationRecord& r = RecordBuffer;
-    const bool priced = !r.trimmed(Field::Quantity).isEmpty() && !r.trimmed(Field::UnitPrice).isEmpty();
-    grid.setText(row, ColCode, r.trimmed(Field::LotItemCode));
-    fillDescriptiveCells(grid, row);
-    grid.setText(row, ColTotal, priced ? UnsettledTotal : QString());
-    grid.setText(row, ColLot, r.field(Field::LotNumber)); // the whole field, trailing blanks too
-    grid.setText(row, ColSeq, QString::number(n));
-}
-
-void ItemSheet::indexLots()
-{
-    m_lotItems.build(Gasparzinho);
-    sumLotValues();
 }
 
 void ItemSheet::finishLoad(const QString& contentKey)
 {
     ContentKey = contentKey;
     emit loaded();
-}
-
-// Lots are reached in the order 1, 2, 3, ... while the all-items grid is walked once; each
-// reached lot gets the sum of its items' totals in the lot grid's row of that number (a lot
-// whose first record had no identification has no row, and the rows after it keep their lots).
-void ItemSheet::sumLotValues()
-{
-    Grid& all = Gasparzinho;
-    const Grid::Batch batch(all);
-    QList<int> lots(all.rows(), 0);
-    int reached = 0;
-    for (int row = 1; row < all.rows(); ++row) {
-        lots[row] = lotOfRow(all, row);
-        if (lots[row] == reached + 1)
-            ++reached;
-    }
-    QList<AmountSum> sums(reached + 1);
-    for (int row = 1; row < all.rows(); ++row) {
-        const int lot = lots[row];
-        if (lot < 1 || lot > reached)
-            continue;
-        normaliseZeroPrice(all, row, CellPattern);
-        sums[lot].add(all.text(row, ColTotal)); // an empty or unreadable total adds nothing
-    }
-    for (int row = 1; row < Grid_Atualizacao.rows(); ++row) {
-        const int lot = static_cast<int>(LeadingNumber(Grid_Atualizacao.text(row, 0)));
-        if (lot >= 1 && lot <= reached)
-            Grid_Atualizacao.setText(row, 1, sums[lot].format(CellPattern));
-    }
 }
 
 // ---- Settling and totals
@@ -368,12 +299,14 @@ int ItemSheet::allItemsRowOf(int itemRow)
     items.setCurrent(itemRow, ColLot);
     const QString lot = items.text(itemRow, ColLot);
     items.setCurrent(itemRow, ColSeq);
-    return m_lotItems.find(Gasparzinho, lot, items.text(itemRow, ColSeq));
+    const int row = m_lotItems.find(lot, items.text(itemRow, ColSeq));
+    return row < Gasparzinho.rows() ? row : 0;
 }
 
 int ItemSheet::storedRowOf(int itemRow) const
 {
-    return m_lotItems.find(Gasparzinho, Grid_DadosArq.text(itemRow, ColLot), Grid_DadosArq.text(itemRow, ColSeq));
+    const int row = m_lotItems.find(Grid_DadosArq.text(itemRow, ColLot), Grid_DadosArq.text(itemRow, ColSeq));
+    return row < Gasparzinho.rows() ? row : 0;
 }
 
 // The unit price, brand and total of each row of the open lot, from the all-items grid (store:
@@ -423,6 +356,7 @@ void ItemSheet::clear()
     Grid_DadosArq.setRows(1);
     Grid_Atualizacao.setRows(1);
     Gasparzinho.setRows(1);
+    m_lotItems.clear();
     CurrentLot = 0;
 }
 

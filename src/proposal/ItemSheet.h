@@ -19,13 +19,15 @@
 
 namespace zelt {
 
-class QuotationFile;
+struct QuotationLoad;
 
 // How far a reading of the quotation's records went.
 struct ItemsRead {
     bool complete = true; // false: a record without the version mark stopped it
     int lastFilled = 0;     // the last record whose row was filled; 0: none
     int lastIdentified = 0; // the last record filled that carries an identification; 0: none
+    QString identification; // of the last identified record: its first 24 characters
+    QString clientName;     // of the last filled record
 };
 
 // The lots that a quotation file announces: lots 1, 2, 3, ... in the order of its records.
@@ -70,14 +72,15 @@ public:
     void setPriceAndBrand(int row, const QString& unitPrice, const QString& brand);
 
     // ---- Loading
-    // Clears the lots, the lot list and the open lot, and finds the lots the file announces.
-    LotsFound findLots(const QuotationFile& file);
-    // Reads every record into grid (the item grid, or the all-items grid of a quotation by lots).
-    ItemsRead readItems(const QuotationFile& file, Grid& grid, bool byLots);
-    // Reads the records of the open lot into the item grid, in file order.
-    ItemsRead readLotItems(const QuotationFile& file);
-    // Indexes the all-items grid and sums each lot's value into the lot grid.
-    void indexLots();
+    // Clears the lots, the lot list and the open lot, and lists the lots the file announces.
+    LotsFound findLots(const QuotationLoad& load);
+    // The records read go into grid (the item grid, or the all-items grid of a quotation by
+    // lots), with their totals; the last record read into the record buffer.
+    ItemsRead readItems(QuotationLoad& load, Grid& grid);
+    // The items of the open lot into the item grid, in file order, from what the load kept.
+    ItemsRead readLotItems();
+    // Keeps what opening a lot needs and puts each lot's value into the lot grid.
+    void indexLots(QuotationLoad& load);
     // The load is over: the file's content key is kept, and the load told as loaded.
     void finishLoad(const QString& contentKey);
 
@@ -129,17 +132,14 @@ signals:
     void cleared();
 
 private:
-    void fillDescriptiveCells(Grid& grid, int row);
-    void fillItemRow(Grid& grid, int n, bool byLots);
-    void fillLotItemRow(int row, int n);
-    void sumLotValues();
+    void addLotItemRow(CellBytes& cells, int row) const;
     void countItemRow(int row);
     void settleAndTell(int row);
     void copyLotPrices(bool store, const RowProgress& progress);
 
     ColumnSum m_itemTotals;  // the row totals of the item grid, as last counted
     QString m_itemTotal;     // their sum, as the proposal shows it
-    LotItemIndex m_lotItems; // the all-items rows by lot and record number, built by each load
+    LotItemIndex m_lotItems; // what each load of a quotation by lots keeps of its records
 };
 
 } // namespace zelt

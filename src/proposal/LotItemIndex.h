@@ -1,29 +1,39 @@
 #pragma once
-// Where each item of a quotation by lots stands in the all-items grid, found by its lot number
-// and record number without a scan of the grid. Built once per load; opening a lot and
-// returning from it then cost time in proportion to the lot, not to the quotation.
-#include "forms/Grid.h"
+// What the load of a quotation by lots keeps of each record read into the all-items grid: its
+// cells as read, its lot, its client; opening a lot and returning from it then take the lot's
+// items from here, in time that follows the lot, without reading the file again.
+#include "proposal/QuotationLoad.h"
 
-#include <QHash>
+#include <QList>
 #include <QString>
-#include <utility>
+#include <memory>
+#include <vector>
 
 namespace zelt {
 
 class LotItemIndex {
 public:
-    void clear() { m_rows.clear(); }
-    // Indexes every data row of the all-items grid by the lot number of column 8 (read by
-    // LeadingNumber) and the record number text of column 9; the first row of a key counts.
-    void build(const Grid& allItems);
-    // The first all-items row whose lot number and record number are those of the cells given
-    // (an item-grid row's columns 8 and 9); 0 when there is none. The row is checked against the
-    // grid, so an index that the grid has outgrown finds nothing rather than another item.
-    int find(const Grid& allItems, const QString& lotCell, const QString& recordCell) const;
+    void clear();
+    void keep(QuotationLoad& load);
+
+    // The all-items row (row n is record n) whose lot number (read by LeadingNumber) and record
+    // number are those of the cells given (an item-grid row's columns 8 and 9); 0 when none.
+    int find(const QString& lotCell, const QString& recordCell) const;
+    // The all-items rows of the lot, in file order.
+    QList<int> rowsOf(int lot) const;
+
+    // Of an all-items row: the record as the load kept it, its cells as read, its client's name.
+    const LoadedRecord& record(int row) const { return m_records[static_cast<std::size_t>(row - 1)]; }
+    ByteRange cell(int row, int col) const { return m_cells ? m_cells->bytes(row - 1, col) : ByteRange{}; }
+    QString clientName(int row) const { return m_clientNames.text(row - 1, 0); }
+    // The last record of the file, as read whole.
+    const QuotationRecord& lastRecord() const { return m_lastRecord; }
 
 private:
-    using Key = std::pair<double, QString>;
-    QHash<Key, int> m_rows;
+    std::vector<LoadedRecord> m_records; // by row, from 0
+    std::shared_ptr<const CellBytes> m_cells;
+    CellBytes m_clientNames{1};
+    QuotationRecord m_lastRecord;
 };
 
 } // namespace zelt

@@ -1,5 +1,5 @@
-// Lots of a quotation by lots: a double click on the lot grid opens a lot, the item sheet reading
-// its items again from the quotation file into the item grid and putting back the prices already
+// Lots of a quotation by lots: a double click on the lot grid opens a lot, the item sheet taking
+// its items from what the load kept into the item grid and putting back the prices already
 // given; the back button returns to the lot list, the sheet storing the lot's prices and value in
 // the all-items grid when the supplier confirms them.
 #include "forms/WindowTexts.h"
@@ -7,7 +7,7 @@
 #include "proposal/LotDisplay.h"
 #include "quotation/Amount.h"
 #include "quotation/Numbers.h"
-#include "quotation/QuotationFile.h"
+#include "quotation/QuotationStream.h"
 #include "quotation/TextForms.h"
 
 #include <cmath>
@@ -48,9 +48,11 @@ void frm_Recebimento_Proposta::LoadLotItems()
 {
     if (!m_mode.lotRemembered())
         return;
+    // The lot's items come from what the load kept; the file is read once more only for its
+    // content key, nothing of it held.
     QString error;
-    const auto file = QuotationFile::read(QuotationPath, &error);
-    if (!file) {
+    auto file = QuotationStream::open(QuotationPath, &error);
+    if (!file || !file->readBytes([](const char*, qsizetype) {}, &error)) {
         m_dialogs.message(MessageIcon::Information, AttentionTitle, error);
         closeLotView();
         return;
@@ -66,7 +68,7 @@ void frm_Recebimento_Proposta::LoadLotItems()
         return;
     }
     Msk_DatMovimento.setText(FormatDate(m_platform.today()));
-    showRead(*file, m_sheet.readLotItems(*file));
+    showRead(m_sheet.readLotItems());
 
     if (m_sheet.lotHasValue(CurrentLot)) {
         Frame10.show();

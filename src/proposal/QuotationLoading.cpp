@@ -3,7 +3,7 @@
 // form shows the header, the client and the panels, and tells what the reading met.
 #include "forms/WindowTexts.h"
 #include "proposal/frm_Recebimento_Proposta.h"
-#include "quotation/QuotationFile.h"
+#include "proposal/QuotationLoad.h"
 #include "quotation/RecordDisplay.h"
 #include "quotation/TextForms.h"
 #include <QFileInfo>
@@ -38,42 +38,42 @@ void frm_Recebimento_Proposta::openQuotationFile(const QString& path)
     if (name.isEmpty())
         return;
     QString error;
-    const auto file = QuotationFile::read(path, &error);
-    if (!file) {
+    auto load = ReadQuotation(path, &error);
+    if (!load) {
         m_dialogs.message(MessageIcon::Information, AttentionTitle, error);
         return;
     }
     QuotationFileName = name;
     QuotationPath = path;
     rememberQuotationFolder();
-    loadFrom(*file);
+    loadFrom(*load);
 }
 
 void frm_Recebimento_Proposta::LoadQuotation()
 {
     QString error;
-    const auto file = QuotationFile::read(QuotationPath, &error);
-    if (!file) {
+    auto load = ReadQuotation(QuotationPath, &error);
+    if (!load) {
         m_dialogs.message(MessageIcon::Information, AttentionTitle, error);
         return;
     }
-    loadFrom(*file);
+    loadFrom(*load);
 }
 
-void frm_Recebimento_Proposta::loadFrom(const QuotationFile& file)
+void frm_Recebimento_Proposta::loadFrom(QuotationLoad& load)
 {
-    if (detectLots(file))
-        loadLotQuotation(file);
+    if (detectLots(load))
+        loadLotQuotation(load);
     else
-        loadItemQuotation(file);
+        loadItemQuotation(load);
     RecalcTotals();
-    m_sheet.finishLoad(file.contentKey());
+    m_sheet.finishLoad(load.contentKey);
     offerPreviousPrices();
 }
 
-bool frm_Recebimento_Proposta::detectLots(const QuotationFile& file)
+bool frm_Recebimento_Proposta::detectLots(const QuotationLoad& load)
 {
-    const LotsFound found = m_sheet.findLots(file);
+    const LotsFound found = m_sheet.findLots(load);
     Cmb_lote.clear();
     Cmb_lote.setEnabled(!found.lots.isEmpty());
     for (const QString& lot : found.lots)
@@ -89,39 +89,28 @@ void frm_Recebimento_Proposta::showHeaderFrom(const QString& identification)
     Txt_PrsLct.setText(ProcessTextDisplay(identification));
 }
 
-void frm_Recebimento_Proposta::showClientFrom(const QuotationFile& file, int lastFilled, int lastIdentified)
-{
-    if (lastIdentified > 0) {
-        QuotationRecord record;
-        file.readRecord(lastIdentified, record);
-        showHeaderFrom(record.trimmed(Field::Identification));
-    }
-    if (lastFilled > 0) {
-        QuotationRecord record;
-        file.readRecord(lastFilled, record);
-        Txt_Nome.setText(record.trimmed(Field::ClientName));
-    }
-}
-
 // The client of the records read, and the version message when a record stopped the reading.
-void frm_Recebimento_Proposta::showRead(const QuotationFile& file, const ItemsRead& read)
+void frm_Recebimento_Proposta::showRead(const ItemsRead& read)
 {
-    showClientFrom(file, read.lastFilled, read.lastIdentified);
+    if (read.lastIdentified > 0)
+        showHeaderFrom(read.identification);
+    if (read.lastFilled > 0)
+        Txt_Nome.setText(read.clientName);
     if (!read.complete)
         showVersionFailure();
 }
 
-void frm_Recebimento_Proposta::loadItemQuotation(const QuotationFile& file)
+void frm_Recebimento_Proposta::loadItemQuotation(QuotationLoad& load)
 {
     Frm_lote.hide();
     Frame6.show();
     Label3.setCaption(ProposalTotalCaption);
     Msk_DatMovimento.setText(FormatDate(m_platform.today()));
     Grid_DadosArq.setRows(1);
-    showRead(file, m_sheet.readItems(file, Grid_DadosArq, false));
+    showRead(m_sheet.readItems(load, Grid_DadosArq));
 }
 
-void frm_Recebimento_Proposta::loadLotQuotation(const QuotationFile& file)
+void frm_Recebimento_Proposta::loadLotQuotation(QuotationLoad& load)
 {
     Label3.setCaption(QStringLiteral("Valor Total do Lote em R$:    "));
     Frame6.hide();
@@ -130,11 +119,11 @@ void frm_Recebimento_Proposta::loadLotQuotation(const QuotationFile& file)
     Msk_DatMovimento.setText(FormatDate(m_platform.today()));
     Grid_DadosArq.setRows(1);
     Gasparzinho.setRows(1);
-    const ItemsRead read = m_sheet.readItems(file, Gasparzinho, true);
-    showRead(file, read);
+    const ItemsRead read = m_sheet.readItems(load, Gasparzinho);
+    showRead(read);
     if (!read.complete)
         Grid_Atualizacao.setRows(1);
-    m_sheet.indexLots();
+    m_sheet.indexLots(load);
     m_dialogs.message(MessageIcon::Information, AttentionTitle,
                       QStringLiteral("Favor, escolha o lote para que seja carregado os itens."));
 }

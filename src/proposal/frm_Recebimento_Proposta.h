@@ -30,7 +30,7 @@ namespace zelt {
 class DraftKeeper;
 class DraftStore;
 class ProposalDraft;
-class QuotationFile;
+struct QuotationLoad;
 struct ProposalInputs;
 enum class AnswerLayout;
 enum class DocumentKind;
@@ -293,14 +293,13 @@ signals:
 private:
     void sizeToMainWindow();
     void showTotals();
-    void loadFrom(const QuotationFile& file);
-    void loadItemQuotation(const QuotationFile& file);
-    void loadLotQuotation(const QuotationFile& file);
-    bool detectLots(const QuotationFile& file);
-    void showRead(const QuotationFile& file, const ItemsRead& read);
+    void loadFrom(QuotationLoad& load);
+    void loadItemQuotation(QuotationLoad& load);
+    void loadLotQuotation(QuotationLoad& load);
+    bool detectLots(const QuotationLoad& load);
+    void showRead(const ItemsRead& read);
     void showVersionFailure();
     void showHeaderFrom(const QString& identification);
-    void showClientFrom(const QuotationFile& file, int lastFilled, int lastIdentified);
     bool editCurrentCell(int keyAscii);
     void typeUnitPrice(int& keyAscii);
     void takePointAsComma(int& keyAscii) const;

@@ -89,22 +89,28 @@ DecimalText decimalOfSum(std::int64_t limbs, Wide units)
 
 void AmountSum::add(Amount amount) { addUnits(amount.units()); }
 
-bool AmountSum::add(const QString& text)
+std::optional<AmountSum::Units> AmountSum::unitsOf(const QString& text)
 {
     const std::optional<DecimalText> number = ParseRegionalText(text);
     if (!number)
-        return false;
-    addUnits(wideUnitsOf(RoundDecimals(*number, 4)));
-    return true;
+        return std::nullopt;
+    return wideUnitsOf(RoundDecimals(*number, 4));
+}
+
+bool AmountSum::add(const QString& text)
+{
+    const auto units = unitsOf(text);
+    if (units)
+        addUnits(*units);
+    return units.has_value();
 }
 
 bool AmountSum::remove(const QString& text)
 {
-    const std::optional<DecimalText> number = ParseRegionalText(text);
-    if (!number)
-        return false;
-    addUnits(-wideUnitsOf(RoundDecimals(*number, 4)));
-    return true;
+    const auto units = unitsOf(text);
+    if (units)
+        addUnits(-*units);
+    return units.has_value();
 }
 
 void AmountSum::addUnits(Wide units)

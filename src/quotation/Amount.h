@@ -32,7 +32,13 @@ private:
 // text beyond 10^32 counts as 10^32 with its sign.
 class AmountSum {
 public:
+    __extension__ using Units = __int128; // ten-thousandths; a sum needs more than 64 bits
+
+    // What add(text) adds for the text; no value when it adds nothing.
+    static std::optional<Units> unitsOf(const QString& text);
+
     void add(Amount amount);
+    void addUnits(Units units);
     // Adds the text read as RegionalNumber reads it, rounded to four decimals, also beyond the
     // largest amount; false, and nothing added, when it is not such a number.
     bool add(const QString& text);
@@ -41,8 +47,6 @@ public:
     QString format(const char* pattern) const;
 
 private:
-    __extension__ void addUnits(__int128 units);
-
     __extension__ __int128 m_units = 0; // ten-thousandths, less than a limb either way
     std::int64_t m_limbs = 0;           // whole limbs of 10^36 ten-thousandths
 };

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace zelt {
 
@@ -14,11 +15,13 @@ public:
     void reset(int rows);
     // The row now counts its text (as AmountSum adds a text) in place of what it counted before.
     void count(int row, const QString& text);
+    // The same for an amount already read: units as AmountSum::unitsOf gives them.
+    void countUnits(int row, std::optional<AmountSum::Units> units);
     QString format(const char* pattern) const { return m_sum.format(pattern); }
 
 private:
     AmountSum m_sum;
-    QList<QString> m_counted; // the text each row counts, by row
+    QList<std::optional<AmountSum::Units>> m_counted; // what each row counts, by row
 };
 
 } // namespace zelt

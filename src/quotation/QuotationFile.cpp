@@ -2,34 +2,18 @@
 
 #include "quotation/BlankBytes.h"
 #include "quotation/ContentKey.h"
+#include "quotation/QuotationStream.h"
 #include "quotation/Windows1252.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zelt {
 
 namespace {
-
-QString fileNameOf(const QString& path)
-{
-    const QString name = QFileInfo(path).fileName();
-    return name.isEmpty() ? path : name;
-}
-
-void setError(QString* error, const QString& text)
-{
-    if (error != nullptr)
-        *error = text;
-}
 
 // The bytes of record n from offset on, at most width of them, cut at the end of the file;
 // empty for a record number outside the file.
@@ -56,82 +40,18 @@ int RecordCount(qint64 fileLength)
     return static_cast<int>(std::clamp<qint64>(count, 1, std::numeric_limits<int>::max()));
 }
 
-namespace {
-
-// Why the opened file is not read, or an empty text: it must be a regular file no larger than
-// the program holds.
-QString refusalOf(int fd, const QString& name)
-{
-    struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        return QStringLiteral("Não foi possível abrir o arquivo %1.").arg(name);
-    if (S_ISDIR(status.st_mode))
-        return QStringLiteral("%1 é uma pasta, não um arquivo de cotação.").arg(name);
-    if (!S_ISREG(status.st_mode))
-        return QStringLiteral("%1 não é um arquivo comum e não pode ser aberto como cotação.").arg(name);
-    if (status.st_size > LargestQuotationBytes)
-        return QStringLiteral("O arquivo %1 é grande demais para ser aberto: tem %2 MB, e o limite é de %3 MB.")
-            .arg(name)
-            .arg(status.st_size / (1024 * 1024))
-            .arg(LargestQuotationBytes / (1024 * 1024));
-    return QString();
-}
-
-} // namespace
-
 std::optional<QuotationFile> QuotationFile::read(const QString& path, QString* error)
 {
-    // Opened without waiting, so that a pipe with no writer does not hold the window.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        setError(error, QStringLiteral("Não foi possível abrir o arquivo %1.").arg(fileNameOf(path)));
+    auto stream = QuotationStream::open(path, error);
+    if (!stream)
         return std::nullopt;
-    }
-    const QString refusal = refusalOf(fd, fileNameOf(path));
-    QFile file;
-    if (!refusal.isEmpty() || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        setError(error, refusal.isEmpty() ? QStringLiteral("Não foi possível abrir o arquivo %1.").arg(fileNameOf(path))
-                                          : refusal);
-        return std::nullopt;
-    }
     QByteArray bytes;
-    ContentKey key;
-    if (!readKeyed(file, bytes, key)) {
-        setError(error, QStringLiteral("Não foi possível ler o arquivo %1.").arg(fileNameOf(path)));
+    bytes.reserve(std::min(stream->openedSize(), LargestQuotationBytes));
+    if (!stream->readBytes([&bytes](const char* data, qsizetype size) { bytes.append(data, size); }, error))
         return std::nullopt;
-    }
     QuotationFile quotation(std::move(bytes));
-    quotation.m_contentKey = key.key();
+    quotation.m_contentKey = stream->contentKey();
     return quotation;
-}
-
-// Reads the whole file in chunks of whole records, each added to the content key while it is
-// fresh in the cache. The file may be shorter or longer than it said when it was opened.
-bool QuotationFile::readKeyed(QFile& file, QByteArray& bytes, ContentKey& key)
-{
-    constexpr qsizetype Chunk = qsizetype{128} * RecordLength;
-    bytes.resize(std::min(file.size(), LargestQuotationBytes));
-    qsizetype filled = 0;
-    while (filled < bytes.size()) {
-        const qint64 got = file.read(bytes.data() + filled, std::min(Chunk, bytes.size() - filled));
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        key.add(bytes.constData() + filled, static_cast<qsizetype>(got));
-        filled += static_cast<qsizetype>(got);
-    }
-    bytes.truncate(filled);
-    for (;;) { // it grew after it was opened
-        const QByteArray more = file.read(Chunk);
-        if (file.error() != QFileDevice::NoError || bytes.size() + more.size() > LargestQuotationBytes)
-            return false;
-        if (more.isEmpty())
-            return true;
-        key.add(more.constData(), more.size());
-        bytes.append(more);
-    }
 }
 
 const QString& QuotationFile::contentKey() const

@@ -5,7 +5,6 @@
 #include <QString>
 #include <optional>
 
-class QFile;
 
 namespace zelt {
 
@@ -21,7 +20,7 @@ int RecordCount(qint64 fileLength);
 
 class QuotationFile {
 public:
-    // Reads the whole file. No value, and a message in Portuguese in *error, when it cannot be
+    // Reads the whole file (the program itself reads through QuotationStream). No value, and a message in Portuguese in *error, when it cannot be
     // opened or read, is not a regular file (a folder, a pipe, a device: nothing is waited
     // for) or is larger than LargestQuotationBytes.
     static std::optional<QuotationFile> read(const QString& path, QString* error = nullptr);
@@ -41,8 +40,6 @@ public:
     const QString& contentKey() const;
 
 private:
-    static bool readKeyed(QFile& file, QByteArray& bytes, ContentKey& key);
-
     QByteArray m_bytes;
     mutable QString m_contentKey; // made on first use when the bytes were given whole
 };

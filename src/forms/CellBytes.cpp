@@ -1,0 +1,46 @@
+#include "forms/CellBytes.h"
+
+#include "quotation/Windows1252.h"
+
+namespace zelt {
+
+void CellBytes::reserve(int rows, qsizetype bytes)
+{
+    m_ends.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(m_cols));
+    m_bytes.reserve(bytes);
+}
+
+void CellBytes::add(const char* data, qsizetype size)
+{
+    m_bytes.append(data, size);
+    m_ends.push_back(static_cast<quint32>(m_bytes.size()));
+}
+
+ByteRange CellBytes::bytes(int row, int col) const
+{
+    if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
+        return {};
+    const std::size_t cell = static_cast<std::size_t>(row) * static_cast<std::size_t>(m_cols)
+                             + static_cast<std::size_t>(col);
+    const quint32 begin = cell == 0 ? 0 : m_ends[cell - 1];
+    return {m_bytes.constData() + begin, static_cast<qsizetype>(m_ends[cell] - begin)};
+}
+
+QString CellBytes::text(int row, int col) const
+{
+    const ByteRange cell = bytes(row, col);
+    return cell.size == 0 ? QString() : fromWindows1252(cell.data, cell.size);
+}
+
+void CellBytes::squeeze()
+{
+    m_bytes.squeeze();
+    m_ends.shrink_to_fit();
+}
+
+qsizetype CellBytes::heldBytes() const
+{
+    return m_bytes.capacity() + static_cast<qsizetype>(m_ends.capacity() * sizeof(quint32));
+}
+
+} // namespace zelt

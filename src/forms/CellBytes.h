@@ -1,0 +1,42 @@
+#pragma once
+// The read-only cells of a grid's rows kept as their Windows-1252 bytes, one after the other,
+// with where each cell ends: a quotation's texts as the file gave them take about a byte a
+// character and no allocation per cell, and a cell is decoded only when it is asked for.
+#include "quotation/BlankBytes.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace zelt {
+
+class CellBytes {
+public:
+    explicit CellBytes(int cols = 0) : m_cols(cols) {}
+
+    int cols() const { return m_cols; }
+    // The rows whose every cell was added.
+    int rows() const { return m_cols > 0 ? static_cast<int>(m_ends.size()) / m_cols : 0; }
+    void reserve(int rows, qsizetype bytes);
+
+    // The next cell of the row being built, left to right, row after row.
+    void add(const char* data, qsizetype size);
+    void add(ByteRange bytes) { add(bytes.data, bytes.size); }
+    void add(const QByteArray& bytes) { add(bytes.constData(), bytes.size()); }
+    void addEmpty() { m_ends.push_back(static_cast<quint32>(m_bytes.size())); }
+
+    // Row 0 is the first row added; a cell outside the rows reads empty.
+    ByteRange bytes(int row, int col) const;
+    QString text(int row, int col) const;
+
+    // Gives back the room reserved beyond what was added.
+    void squeeze();
+    qsizetype heldBytes() const;
+
+private:
+    int m_cols;
+    QByteArray m_bytes;
+    std::vector<quint32> m_ends; // where each cell ends in m_bytes, row by row
+};
+
+} // namespace zelt

@@ -1,0 +1,291 @@
+#include "proposal/QuotationLoad.h"
+
+#include "proposal/ItemColumns.h"
+#include "quotation/AmountBytes.h"
+#include "quotation/Numbers.h"
+#include "quotation/QuotationFile.h"
+#include "quotation/QuotationStream.h"
+#include "quotation/RecordDisplay.h"
+#include "quotation/RowTotal.h"
+#include "quotation/Windows1252.h"
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+namespace zelt {
+
+namespace {
+
+constexpr char ZeroCell[] = "0,0000";
+
+ByteRange fieldOf(const char* record, Field field)
+{
+    const FieldLayout& layout = layoutOf(field);
+    return TrimBlankBytes(record + layout.offset, layout.width);
+}
+
+QString decoded(ByteRange bytes) { return fromWindows1252(bytes.data, bytes.size); }
+
+// The lot number of a trimmed lot field as LeadingNumber reads it.
+double leadingLot(ByteRange lot)
+{
+    if (lot.size == 0)
+        return 0;
+    if (const auto whole = PlainWholeNumber(lot.data, lot.size))
+        return *whole;
+    return LeadingNumber(decoded(lot));
+}
+
+int lotOfLotField(ByteRange lot)
+{
+    if (const auto whole = PlainWholeNumber(lot.data, lot.size))
+        return *whole;
+    return lot.size == 0 ? 0 : LotOfLotCell(decoded(lot));
+}
+
+// An amount written into out: from ten-thousandths, or from the text a general writer gave.
+std::optional<AmountSum::Units> appendAmount(QByteArray& out, std::optional<std::int64_t> plain,
+                                             const std::function<QString()>& general)
+{
+    if (plain) {
+        AppendCellAmount(out, *plain);
+        return *plain;
+    }
+    const QString text = general();
+    out += toWindows1252(text);
+    return AmountSum::unitsOf(text);
+}
+
+// One pass over the records of a quotation file.
+class LoadPass {
+public:
+    // kind: whether the file is a quotation by lots; unknown, the first record decides it.
+    explicit LoadPass(std::optional<bool> kind, qint64 fileSize);
+    void take(int n, const char* record);
+    QuotationLoad finish(const QuotationStream& stream);
+
+private:
+    void findLot(const char* record, double lot);
+    void readRow(int n, const char* record, ByteRange lotField, double lot);
+    void addKey(ByteRange identification);
+    std::optional<AmountSum::Units> addTotal(const char* record, ByteRange quantity, ByteRange price);
+    void countLotRow(int row, int lot, bool priceGiven, std::optional<AmountSum::Units> total);
+
+    struct LateRow {
+        int row;
+        int lot;
+        bool priceGiven;
+        std::optional<AmountSum::Units> total;
+    };
+
+    std::optional<bool> m_byLots;
+    QuotationLoad m_load;
+    CellBytes& m_cells;
+    QByteArray m_cell; // one computed cell, built again for each
+    double m_expectedLot = 1;
+    const char* m_lastRecord = nullptr;
+    QList<LateRow> m_lateRows;
+};
+
+LoadPass::LoadPass(std::optional<bool> kind, qint64 fileSize)
+    : m_byLots(kind), m_cells(*(m_load.cells = std::make_shared<CellBytes>(ItemColumnCount)))
+{
+    const int records = static_cast<int>(std::min<qint64>(fileSize / RecordLength + 1, 1 << 20));
+    m_cells.reserve(records, qsizetype{records} * 512);
+    m_load.records.reserve(static_cast<std::size_t>(records));
+    m_load.rowTotals.reserve(records + 1);
+    m_load.rowTotals.append(std::nullopt); // the header
+}
+
+void LoadPass::take(int n, const char* record)
+{
+    const ByteRange lotField = fieldOf(record, Field::LotNumber);
+    const double lot = leadingLot(lotField);
+    if (!m_byLots)
+        m_byLots = lot == 1;
+    findLot(record, lot);
+    if (m_load.complete)
+        readRow(n, record, lotField, lot);
+}
+
+// The lots 1, 2, 3, ... in the order of the records, over the whole file.
+void LoadPass::findLot(const char* record, double lot)
+{
+    if (lot <= 0 || lot != m_expectedLot)
+        return;
+    m_expectedLot = lot + 1;
+    m_load.lots << static_cast<qint64>(lot);
+    const ByteRange identification = fieldOf(record, Field::Identification);
+    if (IsPresentBytes(identification.data, identification.size)) {
+        m_load.lotIdentification = decoded(identification);
+        m_load.listedLots << static_cast<qint64>(lot);
+    }
+}
+
+void LoadPass::addKey(ByteRange identification)
+{
+    m_cells.add(identification.data, std::min<qsizetype>(identification.size, 24));
+}
+
+void LoadPass::readRow(int n, const char* record, ByteRange lotField, double lot)
+{
+    const bool byLots = *m_byLots;
+    const ByteRange identification = fieldOf(record, Field::Identification);
+    addKey(identification);
+    if (record[RecordLength - 1] != '#') { // a record of another version stops the reading
+        m_load.complete = false;
+        for (int col = ColCode; col < ItemColumnCount; ++col) {
+            if (col == ColUnitPrice && !byLots)
+                m_cells.add(ZeroCell, 6); // every price of an item quotation reads as a number
+            else
+                m_cells.addEmpty();
+        }
+        m_load.rowTotals.append(std::nullopt);
+        m_load.records.push_back({});
+        m_load.clientNames.addEmpty();
+        std::memcpy(m_load.lastRead.data(), record, RecordLength);
+        return;
+    }
+    m_lastRecord = record;
+    m_cells.add(fieldOf(record, byLots ? Field::LotItemCode : Field::ItemCode));
+    const ByteRange unit = fieldOf(record, Field::Unit);
+    if (unit.size == 1)
+        m_cells.add(QByteArray(" ") + unit.data[0]);
+    else
+        m_cells.add(unit.data + std::max<qsizetype>(unit.size - 2, 0), std::min<qsizetype>(unit.size, 2));
+    m_cells.add(fieldOf(record, Field::Description));
+    const ByteRange quantity = fieldOf(record, Field::Quantity);
+    m_cells.add(quantity);
+    const ByteRange price = fieldOf(record, Field::UnitPrice);
+    m_cell.clear();
+    AppendUnitPriceCell(m_cell, price);
+    const int row = n;
+    const int sumLot = byLots ? lotOfLotField(lotField) : 0;
+    if (byLots && sumLot > 0 && sumLot == m_load.lotsReached + 1)
+        ++m_load.lotsReached;
+    const bool zeroShown = m_cell.isEmpty() && (!byLots || (sumLot >= 1 && sumLot <= m_load.lotsReached));
+    m_cells.add(zeroShown ? QByteArray(ZeroCell) : m_cell);
+    m_cells.add(fieldOf(record, Field::Brand));
+    const auto total = addTotal(record, quantity, price);
+    m_cells.add(byLots ? lotField : ByteRange{});
+    m_cell.setNum(n);
+    m_cells.add(m_cell);
+    if (byLots)
+        countLotRow(row, sumLot, price.size > 0, total);
+    else
+        m_load.rowTotals.append(total);
+    m_load.clientNames.add(fieldOf(record, Field::ClientName));
+    const FieldLayout& lotLayout = layoutOf(Field::LotNumber);
+    m_load.records.push_back({true, lot, quantity.size > 0, price.size > 0,
+                              IsPresentBytes(identification.data, identification.size),
+                              static_cast<quint8>(lotField.size == 0 ? 0 : lotField.data - (record + lotLayout.offset))});
+}
+
+// The total cell: empty unless quantity and price are both given; an item quotation's row total,
+// or the total a quotation by lots stored, in the cell format when it reads as a number.
+std::optional<AmountSum::Units> LoadPass::addTotal(const char* record, ByteRange quantity, ByteRange price)
+{
+    if (quantity.size == 0 || price.size == 0) {
+        m_cells.addEmpty();
+        return std::nullopt;
+    }
+    m_cell.clear();
+    std::optional<AmountSum::Units> units;
+    if (!*m_byLots) {
+        units = appendAmount(m_cell, PlainRowTotal(quantity.data, quantity.size, price.data, price.size),
+                             [&] { return RowTotal(decoded(quantity), decoded(price)); });
+    } else {
+        const ByteRange stored = fieldOf(record, Field::TotalValue);
+        const auto plain = PlainTenThousandths(stored.data, stored.size);
+        const std::optional<QString> general = plain ? std::nullopt : FormatRegional(decoded(stored), CellPattern);
+        if (plain || general)
+            units = appendAmount(m_cell, plain, [&] { return *general; });
+        else
+            m_cell.append(stored.data, stored.size); // kept as it stands
+    }
+    m_cells.add(m_cell);
+    return units;
+}
+
+// A row of a lot already reached counts towards its lot's value now; one of a lot not yet
+// reached waits for the end, when it is known whether its lot is reached at all.
+void LoadPass::countLotRow(int row, int lot, bool priceGiven, std::optional<AmountSum::Units> total)
+{
+    if (lot < 1)
+        return;
+    if (lot > m_load.lotsReached) {
+        m_lateRows.append({row, lot, priceGiven, total});
+        return;
+    }
+    if (total)
+        m_load.lotValues[lot].addUnits(*total);
+}
+
+QuotationLoad LoadPass::finish(const QuotationStream& stream)
+{
+    for (const LateRow& late : std::as_const(m_lateRows)) {
+        if (late.lot > m_load.lotsReached)
+            continue;
+        if (!late.priceGiven)
+            m_load.zeroPricesLater << late.row;
+        if (late.total)
+            m_load.lotValues[late.lot].addUnits(*late.total);
+    }
+    if (m_load.complete && m_lastRecord != nullptr)
+        std::memcpy(m_load.lastRead.data(), m_lastRecord, RecordLength);
+    m_load.byLots = !m_load.lots.isEmpty();
+    m_load.rowsReadByLots = m_byLots.value_or(false);
+    m_load.recordCount = stream.recordCount();
+    m_load.contentKey = stream.contentKey();
+    m_cells.squeeze();
+    m_load.clientNames.squeeze();
+    return std::move(m_load);
+}
+
+std::optional<QuotationLoad> readOnce(const QString& path, std::optional<bool> kind, QString* error)
+{
+    auto stream = QuotationStream::open(path, error);
+    if (!stream)
+        return std::nullopt;
+    LoadPass pass(kind, stream->openedSize());
+    if (!stream->readRecords([&pass](int n, const char* record) { pass.take(n, record); }, error))
+        return std::nullopt;
+    return pass.finish(*stream);
+}
+
+} // namespace
+
+std::optional<QuotationLoad> ReadQuotation(const QString& path, QString* error)
+{
+    // The first record tells the kind of quotation; a file whose first lot comes later is read
+    // again as what it turned out to be.
+    auto load = readOnce(path, std::nullopt, error);
+    if (load && load->byLots != load->rowsReadByLots)
+        load = readOnce(path, load->byLots, error);
+    return load;
+}
+
+int LotOfLotCell(const QString& cell)
+{
+    const auto lot = RegionalNumber(cell);
+    if (!lot || *lot < 1 || *lot != std::floor(*lot) || *lot > 1e9)
+        return 0;
+    return static_cast<int>(*lot);
+}
+
+void AppendUnitPriceCell(QByteArray& out, ByteRange price)
+{
+    if (price.size == 0)
+        return;
+    if (price.data[0] < '0' || price.data[0] > '9') {
+        out.append(ZeroCell);
+        return;
+    }
+    if (const auto plain = PlainTenThousandths(price.data, price.size))
+        AppendCellAmount(out, *plain);
+    else
+        out += toWindows1252(UnitPriceDisplay(decoded(price)));
+}
+
+} // namespace zelt

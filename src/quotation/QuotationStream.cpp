@@ -1,0 +1,161 @@
+#include "quotation/QuotationStream.h"
+
+#include "quotation/ContentKey.h"
+#include "quotation/QuotationFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <utility>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zelt {
+
+namespace {
+
+// Records read at a time: a chunk small enough to stay in the cache while it is hashed and
+// decoded, large enough that the reads are few.
+constexpr qsizetype ChunkRecords = 16;
+
+QString fileNameOf(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
+void setError(QString* error, const QString& text)
+{
+    if (error != nullptr)
+        *error = text;
+}
+
+// Why the opened file is not read, or an empty text: it must be a regular file no larger than
+// the program holds.
+QString refusalOf(int fd, const QString& name)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return QStringLiteral("Não foi possível abrir o arquivo %1.").arg(name);
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("%1 é uma pasta, não um arquivo de cotação.").arg(name);
+    if (!S_ISREG(status.st_mode))
+        return QStringLiteral("%1 não é um arquivo comum e não pode ser aberto como cotação.").arg(name);
+    if (status.st_size > LargestQuotationBytes)
+        return QStringLiteral("O arquivo %1 é grande demais para ser aberto: tem %2 MB, e o limite é de %3 MB.")
+            .arg(name)
+            .arg(status.st_size / (1024 * 1024))
+            .arg(LargestQuotationBytes / (1024 * 1024));
+    return QString();
+}
+
+// Reads up to size bytes, as many as the file still has; -1 when a read fails.
+qsizetype readUpTo(int fd, char* into, qsizetype size)
+{
+    qsizetype got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, into + got, static_cast<std::size_t>(size - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return got;
+}
+
+} // namespace
+
+std::optional<QuotationStream> QuotationStream::open(const QString& path, QString* error)
+{
+    const QString name = fileNameOf(path);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, QStringLiteral("Não foi possível abrir o arquivo %1.").arg(name));
+        return std::nullopt;
+    }
+    const QString refusal = refusalOf(fd, name);
+    if (!refusal.isEmpty()) {
+        ::close(fd);
+        setError(error, refusal);
+        return std::nullopt;
+    }
+    struct stat status {};
+    ::fstat(fd, &status);
+    return QuotationStream(fd, name, status.st_size);
+}
+
+QuotationStream::QuotationStream(QuotationStream&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)), m_name(std::move(other.m_name)), m_openedSize(other.m_openedSize),
+      m_buffer(std::move(other.m_buffer)), m_recordCount(other.m_recordCount),
+      m_contentKey(std::move(other.m_contentKey))
+{
+}
+
+QuotationStream::~QuotationStream()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool QuotationStream::fail(QString* error) const
+{
+    setError(error, QStringLiteral("Não foi possível ler o arquivo %1.").arg(m_name));
+    return false;
+}
+
+bool QuotationStream::readBytes(const ChunkVisitor& visit, QString* error)
+{
+    m_buffer.resize(static_cast<std::size_t>(ChunkRecords * RecordLength));
+    ContentKey key;
+    qint64 total = 0;
+    for (;;) {
+        const qsizetype got = readUpTo(m_fd, m_buffer.data(), static_cast<qsizetype>(m_buffer.size()));
+        if (got < 0)
+            return fail(error);
+        total += got;
+        if (total > LargestQuotationBytes) // it grew after it was opened
+            return fail(error);
+        key.add(m_buffer.data(), got);
+        visit(m_buffer.data(), got);
+        if (got < static_cast<qsizetype>(m_buffer.size()))
+            break; // the end of the file
+    }
+    m_recordCount = RecordCount(total);
+    m_contentKey = key.key();
+    return true;
+}
+
+// Every chunk but the last is whole records; what is left of a last record counts when
+// RecordCount says so, filled with blanks.
+bool QuotationStream::readRecords(const RecordVisitor& visit, QString* error)
+{
+    int handed = 0;
+    const char* tail = nullptr;
+    qsizetype tailSize = 0;
+    const bool read = readBytes(
+        [&](const char* data, qsizetype size) {
+            const qsizetype whole = size / RecordLength;
+            for (qsizetype r = 0; r < whole; ++r)
+                visit(++handed, data + r * RecordLength);
+            tail = data + whole * RecordLength;
+            tailSize = size - whole * RecordLength;
+        },
+        error);
+    if (!read)
+        return false;
+    if (m_recordCount > handed) {
+        char* last = m_buffer.data() + (tail - m_buffer.data());
+        std::memset(last + tailSize, ' ', static_cast<std::size_t>(RecordLength - tailSize));
+        visit(++handed, last);
+    }
+    return true;
+}
+
+} // namespace zelt
