@@ -28,7 +28,6 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,11 +117,18 @@ void openAndReturn(LoadedProposalForm& w)
     w.dialogs.messages.clear();
 }
 
+// The highest resident size of this process's memory (VmHWM). Not getrusage's ru_maxrss: that
+// one is kept across exec, so a child started by a large parent would report the parent's.
 qint64 peakResidentBytes()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return qint64{usage.ru_maxrss} * 1024;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
 }
 
 qint64 residentBytes()
@@ -205,6 +211,7 @@ int road(const QString& itemPath, const QString& lotPath)
 std::pair<qint64, qint64> roadInItsOwnProcess(const QString& itemPath, const QString& lotPath)
 {
     QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--road"), itemPath, lotPath});
     if (!child.waitForFinished(-1) || child.exitCode() != 0)
         return {0, 0};
