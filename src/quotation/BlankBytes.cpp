@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace zelt {
 
 namespace {
@@ -26,8 +30,27 @@ const char* skipLeadingBlanks(const char* begin, const char* end)
     return begin;
 }
 
+// Most of a description field is trailing blanks: they are passed over 64 at a time.
+const char* skipManyTrailingBlanks(const char* begin, const char* end)
+{
+#ifdef __SSE2__
+    const __m128i blanks = _mm_set1_epi8(' ');
+    while (end - begin >= 64) {
+        const __m128i a = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 64)), blanks);
+        const __m128i b = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 48)), blanks);
+        const __m128i c = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 32)), blanks);
+        const __m128i d = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16)), blanks);
+        if (_mm_movemask_epi8(_mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d))) != 0xFFFF)
+            break;
+        end -= 64;
+    }
+#endif
+    return end;
+}
+
 const char* skipTrailingBlanks(const char* begin, const char* end)
 {
+    end = skipManyTrailingBlanks(begin, end);
     while (end - begin >= 8 && eightBlanksAt(end - 8))
         end -= 8;
     while (end > begin && end[-1] == ' ')

@@ -1,8 +1,25 @@
 #include "quotation/ContentKey.h"
 
+#include "quotation/ContentKeyAvx2.h"
 #include "quotation/QuotationFile.h"
 
 #include <xxhash.h>
+
+namespace {
+
+void addToHash(XXH3_state_t* state, const char* data, std::size_t size)
+{
+#if defined(__x86_64__) && !defined(__AVX2__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        zelt::AddToContentHashAvx2(state, data, size);
+        return;
+    }
+#endif
+    XXH3_128bits_update(state, data, size);
+}
+
+} // namespace
 
 namespace zelt {
 
@@ -20,7 +37,7 @@ ContentKey::~ContentKey() = default;
 
 void ContentKey::add(const char* data, qsizetype size)
 {
-    XXH3_128bits_update(m_state->hash, data, static_cast<std::size_t>(size));
+    addToHash(m_state->hash, data, static_cast<std::size_t>(size));
     m_size += size;
 }
 
