@@ -3,6 +3,9 @@
 
 #include <QtTest>
 
+#include <cstring>
+#include <memory>
+
 using namespace zelt;
 
 class GridTest : public QObject {
@@ -12,6 +15,7 @@ private slots:
     void changedRows_data();
     void changedRows();
     void takingEmptiesTheRecord();
+    void rowsFromCellBytes();
 };
 
 void GridTest::changedRows_data()
@@ -92,4 +96,35 @@ void GridTest::takingEmptiesTheRecord()
 }
 
 QTEST_GUILESS_MAIN(GridTest)
+// Rows given as Windows-1252 cell bytes read as text; a cell set is kept beside them and only its
+// row changes; rows taken away and added again come back empty, not as they were given.
+void GridTest::rowsFromCellBytes()
+{
+    auto cells = std::make_shared<CellBytes>(3);
+    for (const char* cell : {"a", "caf\xe9", "", "\x93" "b\x94", "c", "d"})
+        cells->add(cell, static_cast<qsizetype>(std::strlen(cell)));
+    Grid grid(QStringLiteral("g"), QStringLiteral("G"), 3);
+    grid.setRowsFrom(cells);
+    QCOMPARE(grid.rows(), 3);
+    QCOMPARE(grid.text(1, 1), QStringLiteral(u"café"));
+    QCOMPARE(grid.text(2, 0), QStringLiteral(u"\u201cb\u201d"));
+    QCOMPARE(grid.text(1, 2), QString());
+    QVERIFY(grid.takeChangedRows().all);
+
+    grid.setText(2, 1, QStringLiteral("x"));
+    grid.setText(1, 1, QStringLiteral(u"café")); // as it stands: nothing changes
+    const Grid::ChangedRows changed = grid.takeChangedRows();
+    QVERIFY(!changed.all);
+    QCOMPARE(changed.rows, QList<int>{2});
+    QCOMPARE(grid.dataRowTexts(), (QList<QStringList>{{"a", QStringLiteral(u"café"), ""}, {QStringLiteral(u"\u201cb\u201d"), "x", "d"}}));
+
+    grid.setRows(2);
+    grid.setRows(3);
+    QCOMPARE(grid.text(2, 0), QString());
+    QCOMPARE(grid.text(1, 0), QStringLiteral("a"));
+    grid.setRows(1);
+    grid.setRows(2);
+    QCOMPARE(grid.text(1, 0), QString());
+}
+
 #include "tst_grid.moc"

@@ -1,12 +1,16 @@
 // Reading .LCT quotation files whole.
 #include "quotation/QuotationFile.h"
 #include "quotation/ContentKey.h"
+#include "quotation/QuotationStream.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <xxhash.h>
+#include <cstring>
 
 #include <limits>
 
@@ -64,6 +68,8 @@ private slots:
     void readsRecordsUpToTheEnd();
     void theContentKeyIsTakenAsTheBytesStreamIn_data();
     void theContentKeyIsTakenAsTheBytesStreamIn();
+    void theStreamHandsEveryRecordAsTheFileHoldsIt_data() { theContentKeyIsTakenAsTheBytesStreamIn_data(); }
+    void theStreamHandsEveryRecordAsTheFileHoldsIt();
     void recordsOutsideTheFileAreBlank_data();
     void recordsOutsideTheFileAreBlank();
     void readsBinaryGarbage();
@@ -132,6 +138,10 @@ void QuotationFileTest::theContentKeyIsTakenAsTheBytesStreamIn_data()
     QTest::newRow("one chunk of records") << 128 * Length;
     QTest::newRow("past a chunk by half a record") << 128 * Length + Length / 2;
     QTest::newRow("three chunks and one") << 385 * Length;
+    QTest::newRow("a last record just too short to count") << 17 * Length + Length / 2;
+    QTest::newRow("a last record just long enough") << 17 * Length + Length / 2 + 1;
+    QTest::newRow("less than half a record") << Length / 2 - 1;
+    QTest::newRow("sixteen records and one byte") << 16 * Length + 1;
 }
 
 void QuotationFileTest::theContentKeyIsTakenAsTheBytesStreamIn()
@@ -156,6 +166,38 @@ void QuotationFileTest::theContentKeyIsTakenAsTheBytesStreamIn()
         QVERIFY(ContentKeyOf(changed) != file->contentKey());
     }
     QVERIFY(ContentKeyOf(bytes + ' ') != file->contentKey());
+
+    // The key's hash is XXH3's 128 bits of the bytes, whichever instructions computed it.
+    const XXH128_hash_t hash = XXH3_128bits(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    QVERIFY(file->contentKey().startsWith(QStringLiteral("%1%2").arg(hash.high64, 16, 16, QLatin1Char('0'))
+                                              .arg(hash.low64, 16, 16, QLatin1Char('0'))));
+}
+
+void QuotationFileTest::theStreamHandsEveryRecordAsTheFileHoldsIt()
+{
+    QFETCH(int, size);
+    const QByteArray bytes = makeRecords(386).left(size);
+    const QString path = m_dir.filePath(QStringLiteral("fluxo.lct"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size());
+    out.close();
+
+    auto stream = QuotationStream::open(path);
+    QVERIFY(stream.has_value());
+    const QuotationFile whole(bytes);
+    int handed = 0;
+    bool same = true;
+    QuotationRecord expected;
+    QVERIFY(stream->readRecords([&](int n, const char* record) {
+        same = same && n == handed + 1;
+        handed = n;
+        whole.readRecord(n, expected);
+        same = same && std::memcmp(record, expected.data(), RecordLength) == 0;
+    }));
+    QVERIFY(same);
+    QCOMPARE(handed, whole.recordCount());
+    QCOMPARE(stream->recordCount(), whole.recordCount());
+    QCOMPARE(stream->contentKey(), ContentKeyOf(bytes));
 }
 
 void QuotationFileTest::readsRecordsUpToTheEnd_data()
