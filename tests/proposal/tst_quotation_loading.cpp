@@ -431,22 +431,27 @@ void QuotationLoadingTest::lotDetection_data()
 {
     QTest::addColumn<QStringList>("lotNumbers");
     QTest::addColumn<QStringList>("lotRows"); // empty: an item quotation
+    // The blank unit prices as the grid shows them: zero in an item quotation, and in the rows of
+    // a lot reached in order 1, 2, 3, ... (also one reached after its row), else blank.
+    QTest::addColumn<QStringList>("prices");
+    const QString Zero = QStringLiteral("0,0000");
 
-    QTest::newRow("1 1 2 1 2 3") << QStringList{"1", "1", "2", "1", "2", "3"} << QStringList{"0001", "0002", "0003"};
-    QTest::newRow("2 2 3") << QStringList{"2", "2", "3"} << QStringList{};
-    QTest::newRow("1 3") << QStringList{"1", "3"} << QStringList{"0001"};
-    QTest::newRow("leading zeros") << QStringList{"0001", "0001", "0002"} << QStringList{"0001", "0002"};
-    QTest::newRow("2 before 1") << QStringList{"2", "1", "2"} << QStringList{"0001", "0002"};
-    QTest::newRow("blank and zero lots") << QStringList{"", "0", "1", "", "2"} << QStringList{"0001", "0002"};
-    QTest::newRow("no lots") << QStringList{"", "", ""} << QStringList{};
-    QTest::newRow("only zeros") << QStringList{"0", "0"} << QStringList{};
-    QTest::newRow("number with blanks inside") << QStringList{" 1", "1 0", "2"} << QStringList{"0001", "0002"};
+    QTest::newRow("1 1 2 1 2 3") << QStringList{"1", "1", "2", "1", "2", "3"} << QStringList{"0001", "0002", "0003"} << QStringList(6, Zero);
+    QTest::newRow("2 2 3") << QStringList{"2", "2", "3"} << QStringList{} << QStringList(3, Zero);
+    QTest::newRow("1 3") << QStringList{"1", "3"} << QStringList{"0001"} << QStringList{Zero, ""};
+    QTest::newRow("leading zeros") << QStringList{"0001", "0001", "0002"} << QStringList{"0001", "0002"} << QStringList(3, Zero);
+    QTest::newRow("2 before 1") << QStringList{"2", "1", "2"} << QStringList{"0001", "0002"} << QStringList(3, Zero);
+    QTest::newRow("blank and zero lots") << QStringList{"", "0", "1", "", "2"} << QStringList{"0001", "0002"} << QStringList{"", "", Zero, "", Zero};
+    QTest::newRow("no lots") << QStringList{"", "", ""} << QStringList{} << QStringList(3, Zero);
+    QTest::newRow("only zeros") << QStringList{"0", "0"} << QStringList{} << QStringList(2, Zero);
+    QTest::newRow("number with blanks inside") << QStringList{" 1", "1 0", "2"} << QStringList{"0001", "0002"} << QStringList{Zero, "", Zero};
 }
 
 void QuotationLoadingTest::lotDetection()
 {
     QFETCH(QStringList, lotNumbers);
     QFETCH(QStringList, lotRows);
+    QFETCH(QStringList, prices);
 
     QuotationFixture files;
     const QList<Item> items = itemsOfLots(lotNumbers);
@@ -487,6 +492,7 @@ void QuotationLoadingTest::lotDetection()
         QCOMPARE(column(all, ColCode), lotItemCodes);
         QCOMPARE(column(all, ColLot), trimmedLots);
         QCOMPARE(column(all, ColSeq), seq);
+        QCOMPARE(column(all, ColUnitPrice), prices);
         QCOMPARE(column(all, ColKey), QStringList(records, Key));
         QCOMPARE(shown(w.dialogs), QStringList{LotMessage});
         QCOMPARE(w.dialogs.messages.first().buttons, MessageButtons::Ok);
@@ -498,6 +504,7 @@ void QuotationLoadingTest::lotDetection()
         QCOMPARE(column(grid, ColCode), itemCodes);
         QCOMPARE(column(grid, ColLot), QStringList(records, QString()));
         QCOMPARE(column(grid, ColSeq), seq);
+        QCOMPARE(column(grid, ColUnitPrice), prices);
         QVERIFY(w.dialogs.messages.isEmpty());
     }
 }
