@@ -39,7 +39,7 @@ void Grid::setRowsFrom(std::shared_ptr<const CellBytes> cells)
     m_hintSource = nullptr;
     m_baseRows = cells ? cells->rows() : 0;
     m_base = m_baseRows > 0 ? std::move(cells) : nullptr;
-    m_cells = QList<QStringList>(m_baseRows);
+    m_rows = QList<Row>(m_baseRows);
     if (tell)
         endResetModel();
     if (rows() == 1)
@@ -51,7 +51,7 @@ void Grid::setRowsFrom(std::shared_ptr<const CellBytes> cells)
 void Grid::setRows(int rows)
 {
     const int wanted = std::max(rows, 1) - 1;
-    const int have = static_cast<int>(m_cells.size());
+    const int have = static_cast<int>(m_rows.size());
     if (wanted == have)
         return;
     recordChangeOfAll();
@@ -61,16 +61,16 @@ void Grid::setRows(int rows)
             beginInsertRows({}, have, wanted - 1);
         // Rows are mostly added one at a time: grow the storage geometrically, not to the
         // exact count, or adding n rows copies the list n times.
-        if (wanted > m_cells.capacity())
-            m_cells.reserve(std::max<qsizetype>(wanted, 2 * m_cells.capacity()));
-        m_cells.resize(wanted); // rows of empty cells
+        if (wanted > m_rows.capacity())
+            m_rows.reserve(std::max<qsizetype>(wanted, 2 * m_rows.capacity()));
+        m_rows.resize(wanted); // rows of empty cells
         if (tell)
             endInsertRows();
     } else {
         m_hintSource = nullptr;
         if (tell)
             beginRemoveRows({}, wanted, have - 1);
-        m_cells.resize(wanted);
+        m_rows.resize(wanted);
         m_baseRows = std::min(m_baseRows, wanted);
         if (m_baseRows == 0)
             m_base = nullptr;
@@ -96,9 +96,9 @@ void Grid::setCols(int cols)
         beginResetModel();
     m_cols = cols;
     m_header.resize(cols);
-    for (auto& row : m_cells) {
-        if (!row.isEmpty())
-            row.resize(cols);
+    for (Row& row : m_rows) {
+        if (!row.cells.isEmpty())
+            row.cells.resize(cols);
     }
     m_widths.resize(cols);
     m_aligns.resize(cols);
@@ -111,9 +111,14 @@ QString Grid::text(int row, int col) const
 {
     if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
         return {};
-    const QStringList& cells = rowCells(row);
-    if (!cells.isEmpty())
-        return cells.at(col);
+    if (row == 0)
+        return m_header.at(col);
+    const Row& cells = m_rows[row - 1];
+    return isSet(cells, col) ? cells.cells.at(col) : baseText(row, col);
+}
+
+QString Grid::baseText(int row, int col) const
+{
     return row <= m_baseRows ? m_base->text(row - 1, col) : QString();
 }
 
@@ -121,16 +126,21 @@ void Grid::setText(int row, int col, const QString& text)
 {
     if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
         return;
-    QStringList& cells = rowCells(row);
-    if (cells.isEmpty()) {
-        if (this->text(row, col) == text)
-            return;
-        cells = rowTexts(row);
-    }
-    QString& cell = cells[col];
-    if (cell == text)
+    if (this->text(row, col) == text)
         return;
-    cell = text;
+    if (row == 0) {
+        m_header[col] = text;
+    } else {
+        Row& cells = m_rows[row - 1];
+        if (cells.cells.isEmpty()) {
+            cells.cells.resize(m_cols);
+            for (int past = MarkedCols; past < m_cols; ++past)
+                cells.cells[past] = baseText(row, past);
+        }
+        cells.cells[col] = text;
+        if (col < MarkedCols)
+            cells.set |= 1u << col;
+    }
     recordChange(row);
     if (m_batchDepth > 0)
         return;

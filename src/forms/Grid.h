@@ -21,7 +21,7 @@ public:
     QString name() const { return objectName(); }
     const QString& label() const { return m_label; }
 
-    int rows() const { return static_cast<int>(m_cells.size()) + 1; }
+    int rows() const { return static_cast<int>(m_rows.size()) + 1; }
     // Keeps the header and the first rows, adds empty rows; never below the header.
     void setRows(int rows);
     int dataRows() const { return rows() - 1; }
@@ -114,8 +114,19 @@ signals:
     void focusRequested();
 
 private:
-    QStringList& rowCells(int row) { return row == 0 ? m_header : m_cells[row - 1]; }
-    const QStringList& rowCells(int row) const { return row == 0 ? m_header : m_cells[row - 1]; }
+    // A data row: the cells set since its rows were given, each marked in set (a column past
+    // the mark's bits counts as set once the row has cells); the others read from m_base (the
+    // first m_baseRows rows) or as empty.
+    struct Row {
+        QStringList cells; // empty until a cell is set, then one for each column
+        quint32 set = 0;
+    };
+    static constexpr int MarkedCols = 32;
+    static bool isSet(const Row& row, int col)
+    {
+        return col >= MarkedCols ? !row.cells.isEmpty() : ((row.set >> col) & 1u) != 0;
+    }
+    QString baseText(int row, int col) const;
     QStringList rowTexts(int row) const; // every cell of a data row, decoded
     void recordChange(int row);
     void recordChangeOfAll();
@@ -123,9 +134,7 @@ private:
     QString m_label;
     int m_cols;
     QStringList m_header;
-    // The data rows: a row whose cells were never set is an empty list and reads its cells from
-    // m_base (the first m_baseRows rows) or as empty.
-    QList<QStringList> m_cells;
+    QList<Row> m_rows;
     std::shared_ptr<const CellBytes> m_base;
     int m_baseRows = 0;
     QList<int> m_widths;
