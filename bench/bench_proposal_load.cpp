@@ -6,6 +6,7 @@
 //     bench_proposal_load --peak-memory=lots    quotation, or of the quotation by lots, against
 //     bench_proposal_load --peak-memory=decode  the file's size (or of the decoding pass alone)
 #include "BenchQuotations.h"
+#include "proposal/QuotationLoad.h"
 #include "quotation/Amount.h"
 #include "quotation/QuotationFile.h"
 #include "support/QuotationFixture.h"
@@ -96,6 +97,19 @@ void ReadAndDecode(benchmark::State& state, const QString* path)
     state.SetBytesProcessed(state.iterations() * QFileInfo(*path).size());
 }
 
+// The load's own pass over the file alone: read, content key, cells, lots and totals, with no form.
+void LoadPass(benchmark::State& state, const QString* path)
+{
+    for (auto _ : state) {
+        const auto load = ReadQuotation(*path, nullptr);
+        if (!load || load->cells->rows() != ItemsInFile) {
+            state.SkipWithError("the pass did not read every record");
+            return;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(*path).size());
+}
+
 void LoadIntoTheForm(benchmark::State& state, const QString* path)
 {
     LoadedProposalForm w;
@@ -110,8 +124,10 @@ void LoadIntoTheForm(benchmark::State& state, const QString* path)
 }
 
 BENCHMARK_CAPTURE(ReadAndDecode, items, &g_itemFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(LoadPass, items, &g_itemFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(LoadIntoTheForm, items, &g_itemFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(ReadAndDecode, lots, &g_lotFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(LoadPass, lots, &g_lotFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(LoadIntoTheForm, lots, &g_lotFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The peak resident size of the process so far, in MiB.
