@@ -3,7 +3,6 @@
 // write-ahead-log mode: a kill at any moment leaves the last committed state, never half of one.
 #include "drafts/Draft.h"
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <memory>
 
 namespace zelt {
@@ -33,8 +32,9 @@ private:
     struct Statements;
     bool open();
     bool createTables();
-    template <typename Work> bool inTransaction(const QString& key, Work work);
-    bool touch(const QString& key);
+    template <typename Work> bool write(const QString& key, qsizetype statements, Work work);
+    bool touchDue(const QString& key, qint64 now) const;
+    bool touch(const QString& key, qint64 now);
     bool readRows(const QString& key, Draft& draft);
     bool readLotValues(const QString& key, Draft& draft);
 
