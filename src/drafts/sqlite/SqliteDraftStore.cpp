@@ -25,6 +25,12 @@ const char* const Schema[] = {
     " PRIMARY KEY (key, lot_row)) WITHOUT ROWID",
 };
 
+// The log is folded into the file after this long without a write...
+constexpr int IdleFoldMs = 2000;
+// ...or at once after a commit that leaves it this long (16 MiB of 4 KiB pages), when the writes
+// go on without a pause.
+constexpr int LongestLogFrames = 4096;
+
 QString connectionName()
 {
     static std::atomic<int> next{0};
@@ -90,11 +96,16 @@ struct SqliteDraftStore::Statements {
 
 SqliteDraftStore::SqliteDraftStore(const QString& path) : m_path(path), m_connection(connectionName())
 {
+    m_fold.setSingleShot(true);
+    QObject::connect(&m_fold, &QTimer::timeout, [this] { foldWhenIdle(); });
     m_ready = open();
 }
 
 SqliteDraftStore::~SqliteDraftStore()
 {
+    // Closing the file folds whatever the log still holds.
+    if (m_handle)
+        sqlite3_wal_hook(m_handle, nullptr, nullptr);
     m_statements.reset();
     m_db.close();
     m_db = QSqlDatabase();
@@ -119,8 +130,9 @@ bool SqliteDraftStore::open()
     if (!m_db.open())
         return false;
     // The log keeps each commit whole through a kill; NORMAL syncs at checkpoints, not at every
-    // commit, so that a settled row does not wait for the disk. The running program holds the
-    // store alone: no lock is taken and given back around every settled row.
+    // commit, so that a settled row does not wait for the disk; the checkpoints, with their syncs,
+    // wait for a pause (logWritten). The running program holds the store alone: no lock is taken
+    // and given back around every settled row.
     if (!run(m_db, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"))
         || !run(m_db, QStringLiteral("PRAGMA journal_mode = WAL")) || !run(m_db, QStringLiteral("PRAGMA synchronous = NORMAL"))
         || !run(m_db, QStringLiteral("PRAGMA busy_timeout = 2000")) || !createTables())
@@ -128,8 +140,39 @@ bool SqliteDraftStore::open()
     const QVariant handle = m_db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return false;
+    m_handle = *static_cast<sqlite3* const*>(handle.constData());
     m_statements = std::make_unique<Statements>();
-    return m_statements->prepare(*static_cast<sqlite3* const*>(handle.constData()));
+    if (!m_statements->prepare(m_handle))
+        return false;
+    sqlite3_wal_hook(m_handle, &SqliteDraftStore::logWritten, this); // in place of SQLite's checkpoint at every 1,000 pages
+    return true;
+}
+
+// Told by SQLite after every commit, with the pages the log now holds.
+int SqliteDraftStore::logWritten(void* store, sqlite3* db, const char*, int frames)
+{
+    auto* self = static_cast<SqliteDraftStore*>(store);
+    if (frames >= LongestLogFrames) {
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+    self->m_lastWrite.start();
+    if (!self->m_fold.isActive())
+        self->m_fold.start(IdleFoldMs);
+    return SQLITE_OK;
+}
+
+// A checkpoint when nothing was written for IdleFoldMs, the log file then emptied; else the timer
+// waits out the rest. One that cannot be made now leaves the log as it is, whole, for the next.
+void SqliteDraftStore::foldWhenIdle()
+{
+    const qint64 quiet = m_lastWrite.elapsed();
+    if (quiet < IdleFoldMs) {
+        m_fold.start(static_cast<int>(IdleFoldMs - quiet));
+        return;
+    }
+    if (m_handle)
+        sqlite3_wal_checkpoint_v2(m_handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 bool SqliteDraftStore::createTables()
