@@ -147,6 +147,24 @@ private slots:
         QVERIFY(!keeper.following());
     }
 
+    // Rows the store refused go with the next rows kept, even when those are other rows; a row
+    // told again as the draft already holds it is not written again.
+    void rowsRefusedGoWithTheNextWrite()
+    {
+        MemoryDraftStore store;
+        DraftKeeper keeper(store);
+        keeper.follow(QStringLiteral("k"), {{1, "", "", ""}, {2, "", "", ""}, {3, "", "", ""}}, {});
+        store.failing = true;
+        QVERIFY(!keeper.keepRows({{1, "7,0000", "", "7,0000"}, {2, "1,0000", "", "1,0000"}}));
+        store.failing = false;
+        QVERIFY(keeper.keepRows({{3, "2,0000", "", "2,0000"}, {2, "", "", ""}}));
+        const QList<DraftRow> expected{{1, "7,0000", "", "7,0000"}, {3, "2,0000", "", "2,0000"}};
+        QCOMPARE(store.drafts.value(QStringLiteral("k")).rows, expected);
+        QCOMPARE(store.rowsWritten, 2);
+        QVERIFY(keeper.keepRows({{1, "7,0000", "", "7,0000"}}));
+        QCOMPARE(store.rowsWritten, 2);
+    }
+
     void theKeyFollowsTheContent()
     {
         QCOMPARE(DraftKeyOf("abc"), DraftKeyOf(QByteArray("abc")));
