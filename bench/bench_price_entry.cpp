@@ -1,6 +1,7 @@
 // One move in the item grid: the row left is settled (its unit price normalised, its total
 // recomputed) and RecalcTotals runs. The cost should not grow with the number of items:
-// compare the times at 5, 700 and 20,000 rows.
+// compare the times at 5, 700 and 20,000 rows. And the grid left after a price typed into one
+// row: the rows changed are settled, set against settling every row as saving does.
 #include "BenchQuotations.h"
 #include "quotation/Amount.h"
 #include "support/QuotationFixture.h"
@@ -60,6 +61,41 @@ void SettleRowAndRecalcTotals(benchmark::State& state)
 }
 
 BENCHMARK(SettleRowAndRecalcTotals)->Arg(5)->Arg(700)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// A price typed into one row, then the grid left (second argument 1), or every row settled as
+// saving does (0), at 700 and 20,000 rows; the draft in memory hears the rows settled.
+void LeaveGridAfterTyping(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const bool leave = state.range(1) == 1;
+    QuotationFixture files;
+    LoadedProposalForm w;
+    w.load();
+    w.openQuotation(files.write(QStringLiteral("itens.LCT"), itemsOf(count)));
+    frm_Recebimento_Proposta& form = w.form();
+    Grid& grid = form.Grid_DadosArq;
+    if (grid.dataRows() != count) {
+        state.SkipWithError("the form did not load every item");
+        return;
+    }
+    form.Grid_DadosArq_LostFocus(); // every row settled once, as after the first leaving
+    const int row = (count + 1) / 2;
+    const QString typed[] = {QStringLiteral("12,5"), QStringLiteral("1234")};
+    int n = 0;
+    for (auto _ : state) {
+        grid.setText(row, ColUnitPrice, typed[n++ % 2]);
+        if (leave)
+            form.Grid_DadosArq_LostFocus();
+        else
+            form.RecalcRows();
+    }
+    benchmark::DoNotOptimize(form.Label_Total.caption().size());
+    if (grid.text(row, ColUnitPrice).section(QLatin1Char(','), 1).size() != 4)
+        state.SkipWithError("the row was not settled");
+}
+
+BENCHMARK(LeaveGridAfterTyping)->Args({700, 0})->Args({700, 1})->Args({20000, 0})->Args({20000, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

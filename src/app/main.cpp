@@ -3,6 +3,7 @@
 #include "app/QuotationHandOver.h"
 #include "app/SingleInstance.h"
 #include "app/widgets/MDIPrincipalView.h"
+#include "app/widgets/QuitWhenShown.h"
 #include "app/widgets/Translations.h"
 #include "drafts/sqlite/SqliteDraftStore.h"
 #include "drafts/sqlite/SqliteSupplierMemory.h"
@@ -16,6 +17,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    zelt::QuitWhenShown::InstallIfAsked(app);
     QApplication::setApplicationName(QStringLiteral("zelt"));
     // A quotation file named at start goes to the program this user already runs, when there is
     // one; this start then ends.

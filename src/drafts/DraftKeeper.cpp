@@ -6,6 +6,7 @@ void DraftKeeper::follow(const QString& key, const QList<DraftRow>& rows, const 
 {
     m_key = key;
     m_rows.clear();
+    m_refused.clear();
     m_rows.reserve(rows.size());
     for (const DraftRow& row : rows)
         m_rows.insert(row.row, row);
@@ -17,6 +18,7 @@ void DraftKeeper::stop()
 {
     m_key.clear();
     m_rows.clear();
+    m_refused.clear();
     m_lotValues.clear();
     m_details.reset();
 }
@@ -27,14 +29,21 @@ bool DraftKeeper::keepRows(const QList<DraftRow>& rows)
         return true;
     QList<DraftRow> changed;
     for (const DraftRow& row : rows) {
+        m_refused.remove(row.row); // told again: as it reads now
         const auto kept = m_rows.constFind(row.row);
         if (kept == m_rows.cend() || !(*kept == row))
             changed << row;
     }
+    for (const DraftRow& row : std::as_const(m_refused))
+        changed << row;
     if (changed.isEmpty())
         return true;
-    if (!m_store.putRows(m_key, changed))
+    if (!m_store.putRows(m_key, changed)) {
+        for (const DraftRow& row : changed)
+            m_refused.insert(row.row, row);
         return false;
+    }
+    m_refused.clear();
     for (const DraftRow& row : changed)
         m_rows.insert(row.row, row);
     return true;

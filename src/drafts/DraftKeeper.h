@@ -18,7 +18,8 @@ public:
     void stop();
     bool following() const { return !m_key.isEmpty(); }
 
-    // Each is false when the store refused the write (the cells are tried again next time).
+    // Each is false when the store refused the write (the cells are tried again next time: rows
+    // refused go with the next rows kept, even when those are others).
     bool keepRows(const QList<DraftRow>& rows);
     bool keepLotValue(int lotRow, const QString& value);
     bool keepDetails(const DraftDetails& details);
@@ -29,6 +30,7 @@ private:
     DraftStore& m_store;
     QString m_key;
     QHash<int, DraftRow> m_rows;
+    QHash<int, DraftRow> m_refused; // rows changed that the store has not taken yet
     QMap<int, QString> m_lotValues;
     std::optional<QStringList> m_details; // the panel's fields and the validity last written
 };

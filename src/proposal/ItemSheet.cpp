@@ -9,6 +9,7 @@
 #include "quotation/RowTotal.h"
 #include "quotation/TextForms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -108,7 +109,7 @@ ItemsRead ItemSheet::readItems(QuotationLoad& load, Grid& grid)
         m_itemTotals.reset(grid.rows());
         for (int row = 1; row < grid.rows(); ++row)
             m_itemTotals.countUnits(row, load.rowTotals.value(row));
-        grid.takeChangedRows();
+        noteUnsettled(grid.takeChangedRows()); // every row, none settled yet
     }
     return read;
 }
@@ -233,20 +234,71 @@ bool ItemSheet::settleAll()
     Grid& grid = Grid_DadosArq;
     if (grid.dataRows() < 1)
         return false;
-    for (int row = 1; row < grid.rows(); ++row)
+    QList<int> rows;
+    rows.reserve(grid.dataRows());
+    for (int row = 1; row < grid.rows(); ++row) {
         settleRow(row, true);
+        rows << row;
+    }
     countTotals();
-    emit rowsSettled();
-    emit entrySettled();
+    tellSettled(rows);
     return true;
 }
 
-// Only the rows whose cells changed since the last count are read again (every row after a
-// load, a clearing or any change of the row count); the others were normalised and counted then.
-void ItemSheet::countTotals()
+bool ItemSheet::settleChanged()
 {
     Grid& grid = Grid_DadosArq;
-    const Grid::ChangedRows changed = grid.takeChangedRows();
+    if (grid.dataRows() < 1)
+        return false;
+    noteUnsettled(grid.takeChangedRows()); // what was typed since the last count
+    Grid::ChangedRows unsettled{m_allUnsettled, QList<int>(m_unsettled.cbegin(), m_unsettled.cend())};
+    std::sort(unsettled.rows.begin(), unsettled.rows.end());
+    QList<int> rows = unsettled.rows;
+    if (unsettled.all) {
+        rows.clear();
+        rows.reserve(grid.dataRows());
+        for (int row = 1; row < grid.rows(); ++row)
+            rows << row;
+    }
+    for (const int row : rows)
+        settleRow(row, true);
+    countRows(unsettled); // the rows typed into and those settled are among them
+    tellSettled(rows);
+    return true;
+}
+
+// Every row now reads as settled: the rows just settled are told.
+void ItemSheet::tellSettled(const QList<int>& rows)
+{
+    m_allUnsettled = false;
+    m_unsettled.clear();
+    emit rowsSettled(rows);
+    emit entrySettled();
+}
+
+void ItemSheet::noteUnsettled(const Grid::ChangedRows& changed)
+{
+    if (changed.all) {
+        m_allUnsettled = true;
+        m_unsettled.clear();
+    } else if (!m_allUnsettled) {
+        for (const int row : changed.rows)
+            m_unsettled.insert(row);
+    }
+}
+
+void ItemSheet::countTotals()
+{
+    const Grid::ChangedRows changed = Grid_DadosArq.takeChangedRows();
+    noteUnsettled(changed);
+    countRows(changed);
+}
+
+// Only the rows given are read again (every row after a load, a clearing or any change of the
+// row count); the others were normalised and counted before.
+void ItemSheet::countRows(const Grid::ChangedRows& changed)
+{
+    Grid& grid = Grid_DadosArq;
     if (changed.all) {
         m_itemTotals.reset(grid.rows());
         for (int row = 1; row < grid.rows(); ++row)

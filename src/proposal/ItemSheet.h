@@ -12,6 +12,7 @@
 #include "quotation/QuotationRecord.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -92,6 +93,10 @@ public:
     void settleAfterMove(int previous);
     // Every row of the item grid settled, the totals counted, and told; false when it has none.
     bool settleAll();
+    // The same for the rows changed since rows were last settled so (every row, when none were
+    // since the load or the rows changed in number): a row left alone since reads the same when
+    // settled again, so it is neither written again nor told.
+    bool settleChanged();
     // Counts the rows whose cells changed since the last count; told as totalsCounted.
     void countTotals();
     // After rows set or settled by an entry: the totals counted, and the entry told as
@@ -123,7 +128,7 @@ public:
 signals:
     void loaded();
     void rowSettled(int row); // a row of the item grid
-    void rowsSettled();       // every row of the item grid
+    void rowsSettled(const QList<int>& rows); // rows of the item grid settled together, in order
     void entrySettled();      // a move or the leaving of the grid: settled and counted
     void totalsCounted();
     void lotStored(int lot);
@@ -133,12 +138,19 @@ signals:
 
 private:
     void addLotItemRow(CellBytes& cells, int row) const;
+    void countRows(const Grid::ChangedRows& changed);
     void countItemRow(int row);
+    void noteUnsettled(const Grid::ChangedRows& changed);
+    void tellSettled(const QList<int>& rows);
     void settleAndTell(int row);
     void copyLotPrices(bool store, const RowProgress& progress);
 
     ColumnSum m_itemTotals;  // the row totals of the item grid, as last counted
     QString m_itemTotal;     // their sum, as the proposal shows it
+    // The rows of the item grid changed since settleAll or settleChanged last settled them: every
+    // row, or those in the set.
+    bool m_allUnsettled = true;
+    QSet<int> m_unsettled;
     LotItemIndex m_lotItems; // what each load of a quotation by lots keeps of its records
 };
 

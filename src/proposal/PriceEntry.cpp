@@ -120,7 +120,12 @@ void frm_Recebimento_Proposta::Grid_Atualizacao_RowColChange() { FreshCell = tru
 // The item sheet settles the row left and counts the totals.
 void frm_Recebimento_Proposta::Grid_DadosArq_SelChange() { m_sheet.settleAfterMove(Linha_Grid1); }
 
-void frm_Recebimento_Proposta::Grid_DadosArq_LostFocus() { RecalcRows(); }
+// Leaving the grid settles the rows changed since rows were last settled; the others read the same.
+void frm_Recebimento_Proposta::Grid_DadosArq_LostFocus()
+{
+    if (m_sheet.settleChanged())
+        Grid_DadosArq.setCurrent(Grid_DadosArq.rows() - 1, ColUnitPrice);
+}
 
 void frm_Recebimento_Proposta::RecalcRows()
 {

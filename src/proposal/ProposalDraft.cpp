@@ -154,23 +154,20 @@ void ProposalDraft::keepRow(int row)
     keepDetails();
 }
 
-// Every row of the item grid, after they were all settled: one write with the rows that changed.
-void ProposalDraft::keepItemRows()
+// Rows of the item grid settled together: one write with those that changed.
+void ProposalDraft::keepItemRows(const QList<int>& settled)
 {
     if (!m_drafts.following())
         return;
     const Grid& items = m_sheet.Grid_DadosArq;
-    if (!m_sheet.byLots()) {
-        noteWrite(m_drafts.keepRows(rowsOf(items)));
-    } else {
-        QList<DraftRow> rows;
-        for (int row = 1; row < items.rows(); ++row) {
-            const int stored = m_sheet.storedRowOf(row);
-            if (stored > 0)
-                rows << rowOf(items, row, stored);
-        }
-        noteWrite(m_drafts.keepRows(rows));
+    QList<DraftRow> rows;
+    rows.reserve(settled.size());
+    for (const int row : settled) {
+        const int draftRow = m_sheet.byLots() ? m_sheet.storedRowOf(row) : row;
+        if (draftRow > 0)
+            rows << rowOf(items, row, draftRow);
     }
+    noteWrite(m_drafts.keepRows(rows));
     keepDetails();
 }
 

@@ -33,7 +33,7 @@ private:
     QList<DraftRow> rowsOf(const Grid& grid) const;
     QMap<int, QString> lotValuesShown() const;
     void keepRow(int row);
-    void keepItemRows();
+    void keepItemRows(const QList<int>& settled);
     void keepOpenLot();
     void keepLot(int lot);
     void keepDetails();

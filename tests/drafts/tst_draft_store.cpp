@@ -6,6 +6,7 @@
 #include "support/MemoryDraftStore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,6 +79,50 @@ private slots:
         QVERIFY(!store.remove(QStringLiteral("k")));
     }
 
+    // The log is folded into the file once the writes pause, and emptied; what was written stays.
+    void theLogIsFoldedIntoTheFileAfterAPause_data()
+    {
+        QTest::addColumn<int>("rowsAWrite");
+        QTest::newRow("a row at a time, as rows settle") << 1;
+        QTest::newRow("many rows at once, as a lot is stored") << 40;
+    }
+    void theLogIsFoldedIntoTheFileAfterAPause()
+    {
+        QFETCH(int, rowsAWrite);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("d.sqlite"));
+        const QString log = path + QStringLiteral("-wal");
+        {
+            SqliteDraftStore store(path);
+            for (int row = 1; row <= 200; row += rowsAWrite) {
+                QList<DraftRow> rows;
+                for (int n = row; n < row + rowsAWrite; ++n)
+                    rows << DraftRow{n, QStringLiteral("%1,0000").arg(n), QStringLiteral("Marca"), QStringLiteral("1,0000")};
+                QVERIFY(store.putRows(QStringLiteral("k"), rows));
+            }
+            QVERIFY(QFileInfo(log).size() > 0);
+            QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(log).size(), 0, 10000);
+            QCOMPARE(store.find(QStringLiteral("k")).draft->rows.size(), 200);
+        }
+        SqliteDraftStore reopened(path);
+        const DraftLookup found = reopened.find(QStringLiteral("k"));
+        QCOMPARE(found.draft->rows.size(), 200);
+        QCOMPARE(found.draft->rows.last().unitPrice, QStringLiteral("200,0000"));
+    }
+
+    // Writes that never pause (no event loop turns here) still keep the log within its bound.
+    void theLogStaysBoundedWithoutAPause()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("d.sqlite"));
+        SqliteDraftStore store(path);
+        constexpr int Rows = 12000;
+        for (int row = 1; row <= Rows; ++row)
+            QVERIFY(store.putRows(QStringLiteral("k"), {{row, QStringLiteral("1,0000"), QString(), QStringLiteral("1,0000")}}));
+        QVERIFY(QFileInfo(path + QStringLiteral("-wal")).size() <= 17 * 1024 * 1024);
+        QCOMPARE(store.find(QStringLiteral("k")).draft->rows.size(), Rows);
+    }
+
     void theKeeperWritesOnlyWhatChanged()
     {
         MemoryDraftStore store;
@@ -100,6 +145,24 @@ private slots:
         QVERIFY(keeper.discard());
         QVERIFY(store.drafts.isEmpty());
         QVERIFY(!keeper.following());
+    }
+
+    // Rows the store refused go with the next rows kept, even when those are other rows; a row
+    // told again as the draft already holds it is not written again.
+    void rowsRefusedGoWithTheNextWrite()
+    {
+        MemoryDraftStore store;
+        DraftKeeper keeper(store);
+        keeper.follow(QStringLiteral("k"), {{1, "", "", ""}, {2, "", "", ""}, {3, "", "", ""}}, {});
+        store.failing = true;
+        QVERIFY(!keeper.keepRows({{1, "7,0000", "", "7,0000"}, {2, "1,0000", "", "1,0000"}}));
+        store.failing = false;
+        QVERIFY(keeper.keepRows({{3, "2,0000", "", "2,0000"}, {2, "", "", ""}}));
+        const QList<DraftRow> expected{{1, "7,0000", "", "7,0000"}, {3, "2,0000", "", "2,0000"}};
+        QCOMPARE(store.drafts.value(QStringLiteral("k")).rows, expected);
+        QCOMPARE(store.rowsWritten, 2);
+        QVERIFY(keeper.keepRows({{1, "7,0000", "", "7,0000"}}));
+        QCOMPARE(store.rowsWritten, 2);
     }
 
     void theKeyFollowsTheContent()

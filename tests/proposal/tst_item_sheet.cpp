@@ -44,6 +44,36 @@ void typeInto(frm_Recebimento_Proposta& form, int row, const QString& price, con
     moveTo(form, row, ColQuantity);
 }
 
+// An item quotation whose prices, as read from the file, are each of another kind.
+QList<Item> pricedQuotation()
+{
+    const QStringList prices{"", "12.5", "0", "3", "abc", "1234.56789"};
+    QList<Item> items;
+    for (int n = 1; n <= prices.size(); ++n) {
+        Item item;
+        item.itemCode = QStringLiteral("COD-%1").arg(n);
+        item.description = QStringLiteral("Item %1").arg(n);
+        item.quantity = n == 4 ? QString() : QString::number(n * 3);
+        item.unitPrice = prices[n - 1];
+        items << item;
+    }
+    return items;
+}
+
+// A quotation by lots of two lots, lot 1 opened in the item grid.
+void openLotOne(LoadedProposalForm& w, const QuotationFixture& files)
+{
+    QList<Item> items = itemsOfLots({"1", "1", "1", "2"});
+    const QStringList prices{"", "7.5", "abc", "2"};
+    for (qsizetype n = 0; n < items.size(); ++n) {
+        items[n].quantity = QString::number(n + 2);
+        items[n].unitPrice = prices[n];
+    }
+    w.openQuotation(files.write(QStringLiteral("lotes.LCT"), items));
+    w.form().Grid_Atualizacao.setCurrent(1, 0);
+    w.form().Grid_Atualizacao_DblClick();
+}
+
 QStringList cellsOf(const Grid& grid)
 {
     QStringList cells;
@@ -64,6 +94,9 @@ private slots:
     void theDraftFollowsTheSheet();
     void theModeFollowsTheQuotation_data();
     void theModeFollowsTheQuotation();
+    void leavingTheGridSettlesAsSettlingEveryRow_data();
+    void leavingTheGridSettlesAsSettlingEveryRow();
+    void leavingTheGridTellsOnlyTheRowsChanged();
 };
 
 void ItemSheetTest::aPriceSetIsAPriceTyped_data()
@@ -188,6 +221,101 @@ void ItemSheetTest::theModeFollowsTheQuotation()
     QCOMPARE(form.mode().lotView(), view);
     QCOMPARE(form.mode().lotListShown(), lotListShown);
     QCOMPARE(form.mode().lotRemembered(), step == QLatin1String("open") || step == QLatin1String("back"));
+}
+
+void ItemSheetTest::leavingTheGridSettlesAsSettlingEveryRow_data()
+{
+    QTest::addColumn<bool>("byLots");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("brand");
+    QTest::addColumn<bool>("movedOn"); // false: the grid is left from the cell typed into
+    QTest::newRow("whole price, left from the cell") << false << 2 << "12" << "" << false;
+    QTest::newRow("decimal comma, moved on first") << false << 3 << "7,25" << "" << true;
+    QTest::newRow("decimal point") << false << 1 << "1.5" << "" << false;
+    QTest::newRow("blanks") << false << 2 << "   " << "" << false;
+    QTest::newRow("blanks, moved on first") << false << 2 << "   " << "" << true;
+    QTest::newRow("not a number") << false << 6 << "12x" << "" << false;
+    QTest::newRow("zero") << false << 5 << "0" << "" << false;
+    QTest::newRow("emptied") << false << 2 << "" << "" << false;
+    QTest::newRow("brand only") << false << 4 << "3" << "ACME" << false;
+    QTest::newRow("a lot's item") << true << 2 << "4,5" << "Marca" << false;
+    QTest::newRow("a lot's item, not a number") << true << 1 << "x" << "" << true;
+}
+
+// Two windows on the same quotation, the same typed in each: one leaves the grid, the other
+// settles every row as saving does. Cells, totals and drafts stay the same, also a second time.
+void ItemSheetTest::leavingTheGridSettlesAsSettlingEveryRow()
+{
+    QFETCH(bool, byLots);
+    QFETCH(int, row);
+    QFETCH(QString, price);
+    QFETCH(QString, brand);
+    QFETCH(bool, movedOn);
+    QuotationFixture files;
+    const QString path = files.write(QStringLiteral("itens.LCT"), pricedQuotation());
+    LoadedProposalForm left;
+    LoadedProposalForm every;
+    for (LoadedProposalForm* w : {&left, &every}) {
+        if (byLots)
+            openLotOne(*w, files);
+        else
+            w->openQuotation(path);
+        QCOMPARE(w->form().Grid_DadosArq.dataRows(), byLots ? 3 : 6);
+    }
+    const auto settle = [&](LoadedProposalForm& w) {
+        if (&w == &left)
+            w.form().Grid_DadosArq_LostFocus();
+        else
+            w.form().RecalcRows();
+    };
+    for (const int round : {1, 2}) {
+        for (LoadedProposalForm* w : {&left, &every}) {
+            frm_Recebimento_Proposta& form = w->form();
+            form.Grid_DadosArq.setText(row, ColUnitPrice, price);
+            if (!brand.isEmpty())
+                form.Grid_DadosArq.setText(row, ColBrand, brand + QString::number(round));
+            if (movedOn)
+                moveTo(form, row == 1 ? 2 : 1, ColQuantity);
+            settle(*w);
+        }
+        QCOMPARE(left.form().Grid_DadosArq.dataRowTexts(), every.form().Grid_DadosArq.dataRowTexts());
+        QCOMPARE(left.form().Label_Total.caption(), every.form().Label_Total.caption());
+        QCOMPARE(left.form().Grid_DadosArq.row(), every.form().Grid_DadosArq.row());
+        QCOMPARE(left.drafts.drafts.value(left.form().sheet().ContentKey).rows,
+                 every.drafts.drafts.value(every.form().sheet().ContentKey).rows);
+        QCOMPARE(left.drafts.drafts.value(left.form().sheet().ContentKey).lotValues,
+                 every.drafts.drafts.value(every.form().sheet().ContentKey).lotValues);
+    }
+}
+
+// Left once, every row is settled and told; after a price is typed into one row, leaving the
+// grid again settles that row and tells it alone, and a leaving with nothing typed tells none.
+void ItemSheetTest::leavingTheGridTellsOnlyTheRowsChanged()
+{
+    QuotationFixture files;
+    LoadedProposalForm w;
+    w.openQuotation(files.write(QStringLiteral("itens.LCT"), pricedQuotation()));
+    frm_Recebimento_Proposta& form = w.form();
+    const QString key = form.sheet().ContentKey;
+    QSignalSpy settled(&form.sheet(), &ItemSheet::rowsSettled);
+
+    form.Grid_DadosArq_LostFocus();
+    QCOMPARE(settled.takeFirst().first().value<QList<int>>(), (QList<int>{1, 2, 3, 4, 5, 6}));
+    const qsizetype written = w.drafts.rowsWritten;
+
+    form.Grid_DadosArq.setText(5, ColUnitPrice, QStringLiteral("2,5"));
+    form.Grid_DadosArq_LostFocus();
+    QCOMPARE(settled.takeFirst().first().value<QList<int>>(), QList<int>{5});
+    QCOMPARE(form.Grid_DadosArq.text(5, ColUnitPrice), QStringLiteral("2,5000"));
+    QCOMPARE(form.Grid_DadosArq.text(5, ColTotal), QStringLiteral("37,5000"));
+    QCOMPARE(w.drafts.rowsWritten, written + 1);
+    QCOMPARE(w.drafts.drafts.value(key).rows.last(),
+             (DraftRow{5, QStringLiteral("2,5000"), QString(), QStringLiteral("37,5000")}));
+
+    form.Grid_DadosArq_LostFocus();
+    QCOMPARE(settled.takeFirst().first().value<QList<int>>(), QList<int>{});
+    QCOMPARE(w.drafts.rowsWritten, written + 1);
 }
 
 QTEST_MAIN(ItemSheetTest)

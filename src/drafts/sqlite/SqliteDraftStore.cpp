@@ -1,12 +1,16 @@
 #include "drafts/sqlite/SqliteDraftStore.h"
+#include "drafts/sqlite/SqliteStatement.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
+#include <sqlite3.h>
 #include <atomic>
 
 namespace zelt {
@@ -20,6 +24,12 @@ const char* const Schema[] = {
     "CREATE TABLE IF NOT EXISTS draft_lots (key TEXT NOT NULL, lot_row INTEGER NOT NULL, value TEXT,"
     " PRIMARY KEY (key, lot_row)) WITHOUT ROWID",
 };
+
+// The log is folded into the file after this long without a write...
+constexpr int IdleFoldMs = 2000;
+// ...or at once after a commit that leaves it this long (16 MiB of 4 KiB pages), when the writes
+// go on without a pause.
+constexpr int LongestLogFrames = 4096;
 
 QString connectionName()
 {
@@ -62,31 +72,40 @@ std::optional<DraftDetails> detailsFrom(const QVariant& text)
 
 } // namespace
 
-// Prepared once: a settled row costs one bound statement.
+// Prepared once on the connection's own handle. A settled row, the draft's time written within
+// the minute, is one statement run on its own: SQLite makes it a transaction of its own.
 struct SqliteDraftStore::Statements {
-    explicit Statements(const QSqlDatabase& db) : touch(db), row(db), lot(db), details(db) {}
-    bool prepare()
+    bool prepare(sqlite3* db)
     {
-        return touch.prepare(QStringLiteral("INSERT INTO drafts (key, kept_at) VALUES (?, ?)"
-                                            " ON CONFLICT (key) DO UPDATE SET kept_at = excluded.kept_at"))
-            && row.prepare(QStringLiteral("INSERT OR REPLACE INTO draft_rows (key, row, unit_price, brand, total)"
-                                          " VALUES (?, ?, ?, ?, ?)"))
-            && lot.prepare(QStringLiteral("INSERT OR REPLACE INTO draft_lots (key, lot_row, value) VALUES (?, ?, ?)"))
-            && details.prepare(QStringLiteral("UPDATE drafts SET details = ? WHERE key = ?"));
+        return begin.prepare(db, "BEGIN") && commit.prepare(db, "COMMIT") && rollback.prepare(db, "ROLLBACK")
+            && touch.prepare(db, "INSERT INTO drafts (key, kept_at) VALUES (?, ?)"
+                                 " ON CONFLICT (key) DO UPDATE SET kept_at = excluded.kept_at")
+            && row.prepare(db, "INSERT OR REPLACE INTO draft_rows (key, row, unit_price, brand, total)"
+                               " VALUES (?, ?, ?, ?, ?)")
+            && lot.prepare(db, "INSERT OR REPLACE INTO draft_lots (key, lot_row, value) VALUES (?, ?, ?)")
+            && details.prepare(db, "UPDATE drafts SET details = ? WHERE key = ?");
     }
-    QSqlQuery touch;
-    QSqlQuery row;
-    QSqlQuery lot;
-    QSqlQuery details;
+    SqliteStatement begin;
+    SqliteStatement commit;
+    SqliteStatement rollback;
+    SqliteStatement touch;
+    SqliteStatement row;
+    SqliteStatement lot;
+    SqliteStatement details;
 };
 
 SqliteDraftStore::SqliteDraftStore(const QString& path) : m_path(path), m_connection(connectionName())
 {
+    m_fold.setSingleShot(true);
+    QObject::connect(&m_fold, &QTimer::timeout, [this] { foldWhenIdle(); });
     m_ready = open();
 }
 
 SqliteDraftStore::~SqliteDraftStore()
 {
+    // Closing the file folds whatever the log still holds.
+    if (m_handle)
+        sqlite3_wal_hook(m_handle, nullptr, nullptr);
     m_statements.reset();
     m_db.close();
     m_db = QSqlDatabase();
@@ -111,14 +130,49 @@ bool SqliteDraftStore::open()
     if (!m_db.open())
         return false;
     // The log keeps each commit whole through a kill; NORMAL syncs at checkpoints, not at every
-    // commit, so that a settled row does not wait for the disk. The running program holds the
-    // store alone: no lock is taken and given back around every settled row.
+    // commit, so that a settled row does not wait for the disk; the checkpoints, with their syncs,
+    // wait for a pause (logWritten). The running program holds the store alone: no lock is taken
+    // and given back around every settled row.
     if (!run(m_db, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"))
         || !run(m_db, QStringLiteral("PRAGMA journal_mode = WAL")) || !run(m_db, QStringLiteral("PRAGMA synchronous = NORMAL"))
         || !run(m_db, QStringLiteral("PRAGMA busy_timeout = 2000")) || !createTables())
         return false;
-    m_statements = std::make_unique<Statements>(m_db);
-    return m_statements->prepare();
+    const QVariant handle = m_db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    m_handle = *static_cast<sqlite3* const*>(handle.constData());
+    m_statements = std::make_unique<Statements>();
+    if (!m_statements->prepare(m_handle))
+        return false;
+    sqlite3_wal_hook(m_handle, &SqliteDraftStore::logWritten, this); // in place of SQLite's checkpoint at every 1,000 pages
+    return true;
+}
+
+// Told by SQLite after every commit, with the pages the log now holds.
+int SqliteDraftStore::logWritten(void* store, sqlite3* db, const char*, int frames)
+{
+    auto* self = static_cast<SqliteDraftStore*>(store);
+    if (frames >= LongestLogFrames) {
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+    self->m_lastWrite.start();
+    if (!self->m_fold.isActive())
+        self->m_fold.start(IdleFoldMs);
+    return SQLITE_OK;
+}
+
+// A checkpoint when nothing was written for IdleFoldMs, the log file then emptied; else the timer
+// waits out the rest. One that cannot be made now leaves the log as it is, whole, for the next.
+void SqliteDraftStore::foldWhenIdle()
+{
+    const qint64 quiet = m_lastWrite.elapsed();
+    if (quiet < IdleFoldMs) {
+        m_fold.start(static_cast<int>(IdleFoldMs - quiet));
+        return;
+    }
+    if (m_handle)
+        sqlite3_wal_checkpoint_v2(m_handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 bool SqliteDraftStore::createTables()
@@ -130,29 +184,37 @@ bool SqliteDraftStore::createTables()
     return true;
 }
 
-template <typename Work> bool SqliteDraftStore::inTransaction(const QString& key, Work work)
+// One statement whose draft's time needs no writing runs on its own; anything more runs between
+// BEGIN and COMMIT, the time first.
+template <typename Work> bool SqliteDraftStore::write(const QString& key, qsizetype statements, Work work)
 {
-    if (!m_ready || !m_db.transaction())
+    if (!m_ready)
         return false;
-    if (touch(key) && work() && m_db.commit())
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const bool timeDue = touchDue(key, now);
+    if (!timeDue && statements == 1)
+        return work();
+    if (!m_statements->begin.run())
+        return false;
+    if ((!timeDue || touch(key, now)) && work() && m_statements->commit.run())
         return true;
-    m_db.rollback();
+    m_statements->rollback.run();
     m_touchedKey.clear(); // the time may not have been written
     return false;
 }
 
-// Writes the draft's time, unless it was written within the last minute: most settled rows then
-// cost one row's statement, without the draft's own row written again beside it.
-bool SqliteDraftStore::touch(const QString& key)
+// The draft's time is written unless it was written within the last minute: most settled rows
+// then cost one row's statement, without the draft's own row written again beside it.
+bool SqliteDraftStore::touchDue(const QString& key, qint64 now) const
 {
     constexpr qint64 Minute = 60 * 1000;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (key == m_touchedKey && now >= m_touchedAt && now - m_touchedAt < Minute)
-        return true;
-    QSqlQuery& q = m_statements->touch;
-    q.bindValue(0, key);
-    q.bindValue(1, QDateTime::fromMSecsSinceEpoch(now).toString(Qt::ISODateWithMs));
-    if (!q.exec())
+    return key != m_touchedKey || now < m_touchedAt || now - m_touchedAt >= Minute;
+}
+
+bool SqliteDraftStore::touch(const QString& key, qint64 now)
+{
+    const QString keptAt = QDateTime::fromMSecsSinceEpoch(now).toString(Qt::ISODateWithMs);
+    if (!m_statements->touch.bind(1, key).bind(2, keptAt).run())
         return false;
     m_touchedKey = key;
     m_touchedAt = now;
@@ -161,15 +223,10 @@ bool SqliteDraftStore::touch(const QString& key)
 
 bool SqliteDraftStore::putRows(const QString& key, const QList<DraftRow>& rows)
 {
-    return inTransaction(key, [&] {
-        QSqlQuery& q = m_statements->row;
+    return write(key, rows.size(), [&] {
+        SqliteStatement& put = m_statements->row;
         for (const DraftRow& row : rows) {
-            q.bindValue(0, key);
-            q.bindValue(1, row.row);
-            q.bindValue(2, row.unitPrice);
-            q.bindValue(3, row.brand);
-            q.bindValue(4, row.total);
-            if (!q.exec())
+            if (!put.bind(1, key).bind(2, row.row).bind(3, row.unitPrice).bind(4, row.brand).bind(5, row.total).run())
                 return false;
         }
         return true;
@@ -178,23 +235,13 @@ bool SqliteDraftStore::putRows(const QString& key, const QList<DraftRow>& rows)
 
 bool SqliteDraftStore::putLotValue(const QString& key, int lotRow, const QString& value)
 {
-    return inTransaction(key, [&] {
-        QSqlQuery& q = m_statements->lot;
-        q.bindValue(0, key);
-        q.bindValue(1, lotRow);
-        q.bindValue(2, value);
-        return q.exec();
-    });
+    return write(key, 1, [&] { return m_statements->lot.bind(1, key).bind(2, lotRow).bind(3, value).run(); });
 }
 
 bool SqliteDraftStore::putDetails(const QString& key, const DraftDetails& details)
 {
-    return inTransaction(key, [&] {
-        QSqlQuery& q = m_statements->details;
-        q.bindValue(0, detailsText(details));
-        q.bindValue(1, key);
-        return q.exec();
-    });
+    const QString text = detailsText(details);
+    return write(key, 1, [&] { return m_statements->details.bind(1, text).bind(2, key).run(); });
 }
 
 bool SqliteDraftStore::remove(const QString& key)

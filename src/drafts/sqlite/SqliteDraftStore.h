@@ -1,10 +1,15 @@
 #pragma once
 // The drafts in one SQLite file of the per-user data folder. Each write is one transaction in
 // write-ahead-log mode: a kill at any moment leaves the last committed state, never half of one.
+// The log is folded back into the file when the program has been idle for a moment (and at once
+// when it has grown long without a pause), so that a settled row never waits for the disk.
 #include "drafts/Draft.h"
+#include <QElapsedTimer>
 #include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QTimer>
 #include <memory>
+
+struct sqlite3;
 
 namespace zelt {
 
@@ -33,8 +38,11 @@ private:
     struct Statements;
     bool open();
     bool createTables();
-    template <typename Work> bool inTransaction(const QString& key, Work work);
-    bool touch(const QString& key);
+    template <typename Work> bool write(const QString& key, qsizetype statements, Work work);
+    bool touchDue(const QString& key, qint64 now) const;
+    bool touch(const QString& key, qint64 now);
+    static int logWritten(void* store, sqlite3* db, const char* name, int frames);
+    void foldWhenIdle();
     bool readRows(const QString& key, Draft& draft);
     bool readLotValues(const QString& key, Draft& draft);
 
@@ -42,6 +50,9 @@ private:
     QString m_connection;
     QSqlDatabase m_db;
     std::unique_ptr<Statements> m_statements;
+    sqlite3* m_handle = nullptr; // the connection's own, under Qt's driver
+    QTimer m_fold;               // folds the log once nothing has been written for a moment
+    QElapsedTimer m_lastWrite;
     bool m_ready = false;
     // The draft whose time was last written, and when: the time is told to the minute, so a
     // draft written again within the minute keeps the time it has.
