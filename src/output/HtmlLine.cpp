@@ -1,63 +1,62 @@
 #include "output/HtmlLine.h"
 
+#include "quotation/Windows1252.h"
+
 namespace zelt {
 
 namespace {
 
-// The character reference of a character that HTML gives meaning to, or nothing.
-QStringView referenceOf(QChar ch)
+// The character reference of a character that HTML gives meaning to, or null.
+const char* referenceOf(char16_t unit)
 {
-    switch (ch.unicode()) {
-    case u'&': return u"&amp;";
-    case u'<': return u"&lt;";
-    case u'>': return u"&gt;";
-    case u'"': return u"&quot;";
-    case u'\'': return u"&#39;";
-    default: return {};
+    switch (unit) {
+    case u'&': return "&amp;";
+    case u'<': return "&lt;";
+    case u'>': return "&gt;";
+    case u'"': return "&quot;";
+    case u'\'': return "&#39;";
+    default: return nullptr;
     }
 }
 
-void appendEscaped(QString& out, QStringView text)
+void appendEscaped(QByteArray& out, QStringView text)
 {
     qsizetype plain = 0; // start of the run of characters written as they stand
     for (qsizetype at = 0; at < text.size(); ++at) {
-        const QStringView reference = referenceOf(text[at]);
-        if (reference.isEmpty())
+        const char* reference = referenceOf(text[at].unicode());
+        if (reference == nullptr)
             continue;
-        out.append(text.mid(plain, at - plain));
+        AppendWindows1252(out, text.mid(plain, at - plain));
         out.append(reference);
         plain = at + 1;
     }
-    out.append(text.mid(plain));
+    AppendWindows1252(out, text.mid(plain));
 }
 
 } // namespace
 
-QString EscapeHtml(QStringView text)
-{
-    QString out;
-    out.reserve(text.size());
-    appendEscaped(out, text);
-    return out;
-}
-
 HtmlLine& HtmlLine::piece(QStringView fixed)
 {
-    if (!m_text.isEmpty())
-        m_text.append(QLatin1Char(' '));
-    m_text.append(fixed);
+    m_bytes.append(' ');
+    AppendWindows1252(m_bytes, fixed);
     return *this;
 }
 
 HtmlLine& HtmlLine::glue(QStringView fixed)
 {
-    m_text.append(fixed);
+    AppendWindows1252(m_bytes, fixed);
+    return *this;
+}
+
+HtmlLine& HtmlLine::glue(QByteArrayView written)
+{
+    m_bytes.append(written);
     return *this;
 }
 
 HtmlLine& HtmlLine::value(QStringView text)
 {
-    appendEscaped(m_text, text);
+    appendEscaped(m_bytes, text);
     return *this;
 }
 

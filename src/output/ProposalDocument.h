@@ -1,12 +1,13 @@
 #pragma once
 // The printable price proposal ("Proposta de Preços") that the supplier signs: built from plain
-// inputs, returned as text. Writing a document fills in some texts of the rows it is given (empty
+// inputs, returned as the Windows-1252 bytes it is written in. Writing a document fills in some texts of the rows it is given (empty
 // totals, blank brands, the unit prices of printed lots), and the caller keeps them.
 #include "output/DocumentLayout.h"
 #include "output/DocumentMedium.h"
 #include "quotation/ItemRow.h"
 #include "quotation/SupplierParticulars.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -33,7 +34,7 @@ struct BuiltDocument {
         Failed, // a cell could not be read; the cells filled so far stay filled
     };
     Outcome outcome = Outcome::NoRows;
-    QString html;         // the document's single line, without its line end
+    QByteArray html;      // the document's single line in Windows-1252, without its line end
     QString totalCaption; // unless NoRows: the layout's total as the proposal shows it afterwards
 };
 

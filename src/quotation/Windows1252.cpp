@@ -57,19 +57,31 @@ bool HeldByWindows1252(const QString& text)
 
 QByteArray toWindows1252(const QString& text)
 {
-    const qsizetype size = text.size();
-    QByteArray bytes(size, Qt::Uninitialized);
-    char* out = bytes.data();
-    qsizetype written = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar ch = text.at(i);
-        // A character outside the Basic Multilingual Plane is one character, one '?'.
-        if (ch.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate())
-            ++i;
-        out[written++] = encodeChar(ch.unicode());
-    }
-    bytes.truncate(written);
+    QByteArray bytes;
+    AppendWindows1252(bytes, text);
     return bytes;
+}
+
+void AppendWindows1252(QByteArray& bytes, QStringView text)
+{
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char* const first = bytes.data() + start;
+    char* out = first;
+    const char16_t* in = text.utf16();
+    const char16_t* const end = in + text.size();
+    for (; in != end; ++in) {
+        const char16_t unit = *in;
+        if (unit < 0x80) {
+            *out++ = static_cast<char>(unit);
+            continue;
+        }
+        // A character outside the Basic Multilingual Plane is one character, one '?'.
+        if (QChar::isHighSurrogate(unit) && in + 1 != end && QChar::isLowSurrogate(in[1]))
+            ++in;
+        *out++ = encodeChar(unit);
+    }
+    bytes.truncate(start + (out - first));
 }
 
 bool InWindows1252(QChar c) { return c == QLatin1Char('?') || (!c.isSurrogate() && encodeChar(c.unicode()) != '?'); }

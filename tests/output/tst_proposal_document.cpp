@@ -2,6 +2,7 @@
 // for small grids, the cells they fill, the rows each one prints, the lots it finds, escaping of
 // inserted values, and the failures that leave no document.
 #include "output/ProposalDocument.h"
+#include "quotation/Windows1252.h"
 #include "support/ExpectedProposal.h"
 
 #include <QRegularExpression>
@@ -169,6 +170,7 @@ void ProposalDocumentTest::itemDocumentsPieceByPiece()
         rows[first - 2].brand = QString();
     }
     const BuiltDocument document = BuildProposalDocument(LayoutOf(kind), rows, inputs());
+    const QString html = fromWindows1252(document.html);
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
 
     qint64 sum = 0;
@@ -195,7 +197,7 @@ void ProposalDocumentTest::itemDocumentsPieceByPiece()
         expectItemRow(e, item);
     }
     expectClosing(e, d);
-    QCOMPARE(e.mismatch(document.html), QString());
+    QCOMPARE(e.mismatch(html), QString());
 
     QCOMPARE(rows[last - 1].total, QStringLiteral("0,0000"));
     QCOMPARE(rows[last - 1].brand, QStringLiteral("."));
@@ -260,6 +262,7 @@ void ProposalDocumentTest::lotDocumentsPieceByPiece()
     rows[last - 1].total = QString();
 
     const BuiltDocument document = BuildProposalDocument(LayoutOf(kind), rows, inputs());
+    const QString html = fromWindows1252(document.html);
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
 
     qint64 sum = 0;
@@ -294,7 +297,7 @@ void ProposalDocumentTest::lotDocumentsPieceByPiece()
     if (closing == QLatin1String("once"))
         e.dot(QStringLiteral("</table>"));
     expectClosing(e, d);
-    QCOMPARE(e.mismatch(document.html), QString());
+    QCOMPARE(e.mismatch(html), QString());
 
     // The cells as the document leaves them, also outside its rows.
     QCOMPARE(rows[0].unitPrice, zeroPrice);
@@ -303,7 +306,7 @@ void ProposalDocumentTest::lotDocumentsPieceByPiece()
     QCOMPARE(rows[last - 2].unitPrice, QStringLiteral("1,0000"));
     QCOMPARE(rows[last - 1].lot, QStringLiteral("2"));
     // Printed as they are now.
-    QVERIFY(document.html.contains(QStringLiteral("<font size='-2'> %1</font>").arg(zeroPrice)));
+    QVERIFY(html.contains(QStringLiteral("<font size='-2'> %1</font>").arg(zeroPrice)));
 }
 
 void ProposalDocumentTest::splitMembersPrintTheirRows_data()
@@ -336,8 +339,9 @@ void ProposalDocumentTest::splitMembersPrintTheirRows()
     for (ItemRow& cells : rows)
         cells.brand = QString();
     const BuiltDocument document = BuildProposalDocument(LayoutOf(kind), rows, inputs());
+    const QString html = fromWindows1252(document.html);
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
-    QCOMPARE(printedCodes(document.html), numbers(first, last));
+    QCOMPARE(printedCodes(html), numbers(first, last));
     qint64 sum = 0;
     for (int r = first; r <= last; ++r)
         sum += unitsOfRow(r);
@@ -367,6 +371,7 @@ void ProposalDocumentTest::splitLotMembersListEveryLotInFull()
     for (int r = 251; r <= 450; ++r)
         rows[r - 1].lot = QStringLiteral("2");
     const BuiltDocument document = BuildProposalDocument(LayoutOf(kind), rows, inputs());
+    const QString html = fromWindows1252(document.html);
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
 
     qint64 value1 = 0;
@@ -374,11 +379,11 @@ void ProposalDocumentTest::splitLotMembersListEveryLotInFull()
     for (int r = 1; r <= 450; ++r)
         (r <= 250 ? value1 : value2) += unitsOfRow(r);
     const int decimals = kind == DocumentKind::ImprimirLoteParcial2 || kind == DocumentKind::ImprimirLoteParcial3 ? 4 : 3;
-    QCOMPARE(lotHeadings(document.html),
+    QCOMPARE(lotHeadings(html),
              QStringList({QStringLiteral("1=") + money(value1, decimals), QStringLiteral("2=") + money(value2, decimals)}));
-    const qsizetype secondLot = document.html.indexOf(QStringLiteral("<strong> 2 </strong>"));
-    QCOMPARE(printedCodes(document.html.left(secondLot)), lot1);
-    QCOMPARE(printedCodes(document.html.mid(secondLot)), lot2);
+    const qsizetype secondLot = html.indexOf(QStringLiteral("<strong> 2 </strong>"));
+    QCOMPARE(printedCodes(html.left(secondLot)), lot1);
+    QCOMPARE(printedCodes(html.mid(secondLot)), lot2);
 }
 
 void ProposalDocumentTest::lotsAreFoundInOrderBelowTheLotBefore_data()
@@ -404,13 +409,14 @@ void ProposalDocumentTest::lotsAreFoundInOrderBelowTheLotBefore()
         sum += unitsOfRow(r);
     }
     const BuiltDocument document = BuildProposalDocument(LayoutOf(DocumentKind::ImprimirLote2), rows, inputs());
+    const QString html = fromWindows1252(document.html);
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
     QStringList found;
-    for (const QString& heading : lotHeadings(document.html))
+    for (const QString& heading : lotHeadings(html))
         found << heading.section(QLatin1Char('='), 0, 0);
     QCOMPARE(found, headings);
     // The document's total counts every row, printed or not.
-    QVERIFY(document.html.contains(QStringLiteral("<font color='blue' align='left' > %1 </font>").arg(money(sum, 3))));
+    QVERIFY(html.contains(QStringLiteral("<font color='blue' align='left' > %1 </font>").arg(money(sum, 3))));
     QCOMPARE(document.totalCaption, money(sum, 3));
 }
 
@@ -425,6 +431,7 @@ void ProposalDocumentTest::insertedValuesAreEscaped()
     in.particulars.address = QStringLiteral("Rua \"A\" <i>");
     in.notes = QStringLiteral("<img src=x onerror=alert(1)>");
     const BuiltDocument document = BuildProposalDocument(LayoutOf(DocumentKind::Imprimir2), rows, in);
+    const QString html = fromWindows1252(document.html);
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
 
     ExpectedParts d = parts();
@@ -444,9 +451,9 @@ void ProposalDocumentTest::insertedValuesAreEscaped()
     two.brand = QStringLiteral("&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;script&gt;alert(1)&lt;/script&gt;");
     expectItemRow(e, two);
     expectClosing(e, d);
-    QCOMPARE(e.mismatch(document.html), QString());
-    QVERIFY(!document.html.contains(QStringLiteral("<script")));
-    QCOMPARE(document.html.count(QStringLiteral("<tr>")), 3);
+    QCOMPARE(e.mismatch(html), QString());
+    QVERIFY(!html.contains(QStringLiteral("<script")));
+    QCOMPARE(html.count(QStringLiteral("<tr>")), 3);
     // The grid keeps the texts as they were typed.
     QCOMPARE(rows[1].description, QStringLiteral("a < b"));
 }
