@@ -5,14 +5,6 @@
 
 namespace zelt {
 
-// Data rows first to last; empty when first > last.
-struct RowRange {
-    int first = 1;
-    int last = 0;
-    bool contains(int row) const { return row >= first && row <= last; }
-    int count() const { return last >= first ? last - first + 1 : 0; }
-};
-
 // The layout's rows among rowCount data rows.
 RowRange PrintedRows(const DocumentLayout& layout, int rowCount);
 

@@ -53,6 +53,8 @@ BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows
     if (rows.isEmpty())
         return result;
     const RowRange printed = PrintedRows(layout, static_cast<int>(rows.size()));
+    // An item document fills the rows it prints; a lot document settles the unit prices of every lot.
+    result.filled = layout.family == DocumentFamily::Items ? printed : RowRange{1, static_cast<int>(rows.size())};
     const TotalsPass totals = SumPrintedRows(layout, rows, printed);
     result.totalCaption = totals.caption;
     result.outcome = BuiltDocument::Outcome::Failed;

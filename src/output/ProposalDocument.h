@@ -27,6 +27,14 @@ struct ProposalInputs {
 // field's text (both fields with their punctuation and prompt characters).
 QString SupplierDocumentText(const QString& cpfField, const QString& cnpjField);
 
+// Data rows first to last; empty when first > last.
+struct RowRange {
+    int first = 1;
+    int last = 0;
+    bool contains(int row) const { return row >= first && row <= last; }
+    int count() const { return last >= first ? last - first + 1 : 0; }
+};
+
 struct BuiltDocument {
     enum class Outcome {
         NoRows, // nothing to print: nothing was done
@@ -36,6 +44,7 @@ struct BuiltDocument {
     Outcome outcome = Outcome::NoRows;
     QByteArray html;      // the document's single line in Windows-1252, without its line end
     QString totalCaption; // unless NoRows: the layout's total as the proposal shows it afterwards
+    RowRange filled;      // the rows whose texts the document may have filled: no other row was changed
 };
 
 BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows,

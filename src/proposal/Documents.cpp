@@ -14,11 +14,11 @@ namespace zelt {
 
 namespace {
 
-// The cells that a document fills: unit prices, brands and row totals.
-void putBack(Grid& grid, const ItemRows& rows)
+// The cells that a document fills, in the rows it may have filled: unit prices, brands and row totals.
+void putBack(Grid& grid, const ItemRows& rows, RowRange filled)
 {
     const Grid::Batch batch(grid);
-    for (int row = 1; row <= rows.size(); ++row) {
+    for (int row = filled.first; row <= filled.last; ++row) {
         const ItemRow& item = rows[row - 1];
         for (const auto& [col, text] : {std::pair{ColUnitPrice, &item.unitPrice}, std::pair{ColBrand, &item.brand},
                                         std::pair{ColTotal, &item.total}}) {
@@ -99,7 +99,7 @@ void frm_Recebimento_Proposta::writeProposalDocument(DocumentKind kind, Grid& gr
     const BuiltDocument document = BuildProposalDocument(layout, rows, proposalInputs(processNumber, clientName));
     if (document.outcome == BuiltDocument::Outcome::NoRows)
         return;
-    putBack(grid, rows);
+    putBack(grid, rows, document.filled);
     Label& totals = layout.total == DocumentTotal::Proposal ? Label_Total : Label_Total_Gasparzinho;
     totals.setCaption(document.totalCaption);
 

@@ -1,6 +1,8 @@
 #include "quotation/Windows1252.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace zelt {
 
@@ -27,6 +29,27 @@ char encodeChar(char16_t unit)
             return static_cast<char>(0x80 + i);
     }
     return '?';
+}
+
+// Characters below 0x80 are their own bytes; text is taken in blocks of this many characters so
+// that a block of them is tested and copied by a few vector instructions.
+constexpr qsizetype Block = 16;
+
+bool asciiBlock(const char16_t* in)
+{
+    char16_t any = 0;
+    for (qsizetype k = 0; k < Block; ++k)
+        any |= in[k];
+    return any < 0x80;
+}
+
+char* copyAsciiBlock(const char16_t* in, char* out)
+{
+    char bytes[Block]; // not the output itself, which the compiler could not tell apart from the input
+    for (qsizetype k = 0; k < Block; ++k)
+        bytes[k] = static_cast<char>(in[k]);
+    std::memcpy(out, bytes, Block);
+    return out + Block;
 }
 
 } // namespace
@@ -70,16 +93,20 @@ void AppendWindows1252(QByteArray& bytes, QStringView text)
     char* out = first;
     const char16_t* in = text.utf16();
     const char16_t* const end = in + text.size();
-    for (; in != end; ++in) {
-        const char16_t unit = *in;
-        if (unit < 0x80) {
-            *out++ = static_cast<char>(unit);
+    while (in != end) {
+        if (end - in >= Block && asciiBlock(in)) {
+            out = copyAsciiBlock(in, out);
+            in += Block;
             continue;
         }
-        // A character outside the Basic Multilingual Plane is one character, one '?'.
-        if (QChar::isHighSurrogate(unit) && in + 1 != end && QChar::isLowSurrogate(in[1]))
-            ++in;
-        *out++ = encodeChar(unit);
+        const char16_t* const blockEnd = in + std::min<qsizetype>(end - in, Block);
+        while (in < blockEnd) {
+            const char16_t unit = *in++;
+            // A character outside the Basic Multilingual Plane is one character, one '?'.
+            if (QChar::isHighSurrogate(unit) && in != end && QChar::isLowSurrogate(*in))
+                ++in;
+            *out++ = encodeChar(unit);
+        }
     }
     bytes.truncate(start + (out - first));
 }

@@ -34,6 +34,17 @@ void HtmlLineTest::valuesAreEscapedAndEncoded_data()
     QTest::newRow("a reference between halves") << QString(QChar(0xD83D)) + QChar(u'&') + QChar(0xDE00)
                                                  << QByteArray("?&amp;?");
     QTest::newRow("empty") << QString() << QByteArray();
+    // Long values are searched in blocks: what stands at a block's end is written as anywhere else.
+    const QString a15(15, QLatin1Char('a'));
+    const QString b20(20, QLatin1Char('b'));
+    QTest::newRow("long, markup at a block's end") << a15 + QStringLiteral("<") + b20
+                                                   << QByteArray(15, 'a') + "&lt;" + QByteArray(20, 'b');
+    QTest::newRow("long, markup after whole blocks") << QString(40, QLatin1Char('a')) + QStringLiteral("&") + b20
+                                                     << QByteArray(40, 'a') + "&amp;" + QByteArray(20, 'b');
+    QTest::newRow("long, outside the BMP across a block's end")
+        << a15 + QStringLiteral(u"😀") + b20 << QByteArray(15, 'a') + '?' + QByteArray(20, 'b');
+    QTest::newRow("long, every kind") << QStringLiteral(u"“Ação” & <Cia> 中 ").repeated(5)
+                                      << QByteArray("\x93" "A\xE7\xE3o\x94 &amp; &lt;Cia&gt; ? ").repeated(5);
 }
 
 void HtmlLineTest::valuesAreEscapedAndEncoded()

@@ -133,6 +133,8 @@ private slots:
     void unreadableTotalLeavesNoDocument();
     void unreadableLotNumberLeavesNoDocument();
     void noRowsNothingDone();
+    void onlyTheFilledRowsChange_data();
+    void onlyTheFilledRowsChange();
     void supplierDocumentText_data();
     void supplierDocumentText();
 };
@@ -524,6 +526,36 @@ void ProposalDocumentTest::noRowsNothingDone()
     const BuiltDocument document = BuildProposalDocument(LayoutOf(DocumentKind::ImprimirLote2), shortRows, inputs());
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Failed); // its empty lot number is not a number
     QCOMPARE(shortRows[0].total, QStringLiteral("0,000"));
+}
+
+void ProposalDocumentTest::onlyTheFilledRowsChange_data()
+{
+    QTest::addColumn<DocumentKind>("kind");
+    for (int kind = 0; kind <= static_cast<int>(DocumentKind::ImprimirLoteParcial4); ++kind)
+        QTest::addRow("kind %d", kind) << static_cast<DocumentKind>(kind);
+}
+
+void ProposalDocumentTest::onlyTheFilledRowsChange()
+{
+    QFETCH(DocumentKind, kind);
+    const bool lots = LayoutOf(kind).family == DocumentFamily::Lots;
+    ItemRows rows = itemRows(700, lots ? QStringLiteral("1") : QString());
+    for (int r = 1; r <= 700; r += 3) { // a row of every kind of cell that a document fills
+        rows[r - 1].total = QString();
+        rows[r - 1].brand = QStringLiteral("  ");
+        rows[r - 1].unitPrice = QStringLiteral("0");
+    }
+    const ItemRows before = rows;
+    const BuiltDocument document = BuildProposalDocument(LayoutOf(kind), rows, inputs());
+    QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
+    int changed = 0;
+    for (int r = 1; r <= 700; ++r) {
+        if (rows[r - 1] == before[r - 1])
+            continue;
+        QVERIFY2(document.filled.contains(r), qPrintable(QStringLiteral("row %1").arg(r)));
+        ++changed;
+    }
+    QVERIFY(changed > 0);
 }
 
 void ProposalDocumentTest::supplierDocumentText_data()

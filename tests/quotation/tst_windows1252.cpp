@@ -15,6 +15,7 @@ private slots:
     void encodes_data();
     void encodes();
     void roundTripsEveryByte();
+    void appendsAfterTheBytesBefore();
 };
 
 void Windows1252Test::decodesHighControlRange_data()
@@ -80,6 +81,17 @@ void Windows1252Test::encodes_data()
     QTest::newRow("C1 control taken by the euro") << QString(QChar(0x80)) << QByteArray("?");
     QTest::newRow("undefined byte kept") << QString(QChar(0x81)) << QByteArray("\x81");
     QTest::newRow("NUL") << QString(QChar(0)) << QByteArray(1, '\0');
+    // Long text is taken in blocks: what stands at a block's end is encoded as anywhere else.
+    const QString a15(15, QLatin1Char('a'));
+    const QString b20(20, QLatin1Char('b'));
+    QTest::newRow("long, plain then accent") << QString(40, QLatin1Char('x')) + QStringLiteral(u"é")
+                                             << QByteArray(40, 'x') + "\xE9";
+    QTest::newRow("long, outside the BMP across a block's end")
+        << a15 + QString::fromUcs4(U"\U0001F600") + b20 << QByteArray(15, 'a') + '?' + QByteArray(20, 'b');
+    QTest::newRow("long, lone surrogate at a block's end")
+        << a15 + QChar(0xD800) + b20 << QByteArray(15, 'a') + '?' + QByteArray(20, 'b');
+    QTest::newRow("long, accents in every block") << QStringLiteral(u"ação ").repeated(10)
+                                                   << QByteArray("a\xE7\xE3o ").repeated(10);
 }
 
 void Windows1252Test::encodes()
@@ -97,6 +109,14 @@ void Windows1252Test::roundTripsEveryByte()
     const QString text = fromWindows1252(all);
     QCOMPARE(text.size(), 256);
     QCOMPARE(toWindows1252(text), all);
+}
+
+void Windows1252Test::appendsAfterTheBytesBefore()
+{
+    QByteArray bytes("x\xE9");
+    AppendWindows1252(bytes, u"ção €");
+    AppendWindows1252(bytes, u"");
+    QCOMPARE(bytes, QByteArray("x\xE9\xE7\xE3o \x80"));
 }
 
 QTEST_APPLESS_MAIN(Windows1252Test)
