@@ -44,10 +44,18 @@ struct BuiltDocument {
     Outcome outcome = Outcome::NoRows;
     QByteArray html;      // the document's single line in Windows-1252, without its line end
     QString totalCaption; // unless NoRows: the layout's total as the proposal shows it afterwards
-    RowRange filled;      // the rows whose texts the document may have filled: no other row was changed
 };
 
+// The rows a document reads among rowCount data rows, and the only ones whose texts it may fill:
+// the rows it prints for an item document; every row for a lot document, which finds its lots
+// among all of them.
+RowRange RowsRead(const DocumentLayout& layout, int rowCount);
+
+// rows are every data row, row 1 first.
 BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows,
+                                    const ProposalInputs& inputs, DocumentMedium medium = DocumentMedium::File);
+// rows are the rows that RowsRead names among the rowCount data rows, the first of them first.
+BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows, int rowCount,
                                     const ProposalInputs& inputs, DocumentMedium medium = DocumentMedium::File);
 
 } // namespace zelt

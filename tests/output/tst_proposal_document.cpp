@@ -113,6 +113,18 @@ QStringList lotHeadings(const QString& html)
     return all;
 }
 
+// Rows of every kind of cell that a document fills, in one lot when the document is a lot one.
+ItemRows rowsToFill(DocumentKind kind, int count)
+{
+    ItemRows rows = itemRows(count, LayoutOf(kind).family == DocumentFamily::Lots ? QStringLiteral("1") : QString());
+    for (int r = 1; r <= count; r += 3) {
+        rows[r - 1].total = QString();
+        rows[r - 1].brand = QStringLiteral("  ");
+        rows[r - 1].unitPrice = QStringLiteral("0");
+    }
+    return rows;
+}
+
 } // namespace
 
 class ProposalDocumentTest : public QObject {
@@ -133,8 +145,10 @@ private slots:
     void unreadableTotalLeavesNoDocument();
     void unreadableLotNumberLeavesNoDocument();
     void noRowsNothingDone();
-    void onlyTheFilledRowsChange_data();
-    void onlyTheFilledRowsChange();
+    void onlyTheRowsReadChange_data();
+    void onlyTheRowsReadChange();
+    void theRowsReadMakeTheSameDocument_data();
+    void theRowsReadMakeTheSameDocument();
     void supplierDocumentText_data();
     void supplierDocumentText();
 };
@@ -528,34 +542,49 @@ void ProposalDocumentTest::noRowsNothingDone()
     QCOMPARE(shortRows[0].total, QStringLiteral("0,000"));
 }
 
-void ProposalDocumentTest::onlyTheFilledRowsChange_data()
+void ProposalDocumentTest::onlyTheRowsReadChange_data()
 {
     QTest::addColumn<DocumentKind>("kind");
     for (int kind = 0; kind <= static_cast<int>(DocumentKind::ImprimirLoteParcial4); ++kind)
         QTest::addRow("kind %d", kind) << static_cast<DocumentKind>(kind);
 }
 
-void ProposalDocumentTest::onlyTheFilledRowsChange()
+void ProposalDocumentTest::onlyTheRowsReadChange()
 {
     QFETCH(DocumentKind, kind);
-    const bool lots = LayoutOf(kind).family == DocumentFamily::Lots;
-    ItemRows rows = itemRows(700, lots ? QStringLiteral("1") : QString());
-    for (int r = 1; r <= 700; r += 3) { // a row of every kind of cell that a document fills
-        rows[r - 1].total = QString();
-        rows[r - 1].brand = QStringLiteral("  ");
-        rows[r - 1].unitPrice = QStringLiteral("0");
-    }
+    ItemRows rows = rowsToFill(kind, 700);
     const ItemRows before = rows;
     const BuiltDocument document = BuildProposalDocument(LayoutOf(kind), rows, inputs());
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
+    const RowRange read = RowsRead(LayoutOf(kind), 700);
     int changed = 0;
     for (int r = 1; r <= 700; ++r) {
         if (rows[r - 1] == before[r - 1])
             continue;
-        QVERIFY2(document.filled.contains(r), qPrintable(QStringLiteral("row %1").arg(r)));
+        QVERIFY2(read.contains(r), qPrintable(QStringLiteral("row %1").arg(r)));
         ++changed;
     }
     QVERIFY(changed > 0);
+}
+
+void ProposalDocumentTest::theRowsReadMakeTheSameDocument_data() { onlyTheRowsReadChange_data(); }
+
+// A document built from the rows it reads alone is the one built from every row, and fills the
+// same cells.
+void ProposalDocumentTest::theRowsReadMakeTheSameDocument()
+{
+    QFETCH(DocumentKind, kind);
+    for (const int count : {150, 250, 700}) {
+        ItemRows all = rowsToFill(kind, count);
+        const RowRange read = RowsRead(LayoutOf(kind), count);
+        ItemRows some = all.mid(read.first - 1, read.count());
+        const BuiltDocument fromAll = BuildProposalDocument(LayoutOf(kind), all, inputs());
+        const BuiltDocument fromSome = BuildProposalDocument(LayoutOf(kind), some, count, inputs());
+        QCOMPARE(fromSome.outcome, fromAll.outcome);
+        QCOMPARE(fromSome.html, fromAll.html);
+        QCOMPARE(fromSome.totalCaption, fromAll.totalCaption);
+        QCOMPARE(some, all.mid(read.first - 1, read.count()));
+    }
 }
 
 void ProposalDocumentTest::supplierDocumentText_data()
