@@ -2,6 +2,9 @@
 
 #include "quotation/Windows1252.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace zelt {
 
 namespace {
@@ -18,6 +21,8 @@ const char* referenceOf(char16_t unit)
     default: return nullptr;
     }
 }
+
+constexpr qsizetype LongestReference = 6; // "&quot;"
 
 // Text is searched for those characters in blocks of this many, each tested by a few vector
 // instructions.
@@ -49,42 +54,60 @@ qsizetype nextMarkup(QStringView text, qsizetype from)
     return text.size();
 }
 
-void appendEscaped(QByteArray& out, QStringView text)
+// Writes the text escaped at out, LongestReference bytes a character at most; returns the end.
+char* writeEscaped(QStringView text, char* out)
 {
     qsizetype plain = 0; // start of the run of characters written as they stand
     for (qsizetype at = nextMarkup(text, 0); at < text.size(); at = nextMarkup(text, plain)) {
-        AppendWindows1252(out, text.sliced(plain, at - plain));
-        out.append(referenceOf(text[at].unicode()));
+        out = WriteWindows1252(text.sliced(plain, at - plain), out);
+        const char* reference = referenceOf(text[at].unicode());
+        out = std::copy(reference, reference + std::strlen(reference), out);
         plain = at + 1;
     }
-    AppendWindows1252(out, text.sliced(plain));
+    return WriteWindows1252(text.sliced(plain), out);
 }
 
 } // namespace
 
+char* HtmlLine::room(qsizetype bytes)
+{
+    if (m_bytes.size() - m_size < bytes)
+        m_bytes.resize(std::max(m_bytes.size() * 2, m_size + bytes));
+    return m_bytes.data() + m_size;
+}
+
 HtmlLine& HtmlLine::piece(QStringView fixed)
 {
-    m_bytes.append(' ');
-    AppendWindows1252(m_bytes, fixed);
+    char* out = room(1 + fixed.size());
+    *out++ = ' ';
+    m_size = WriteWindows1252(fixed, out) - m_bytes.constData();
     return *this;
 }
 
 HtmlLine& HtmlLine::glue(QStringView fixed)
 {
-    AppendWindows1252(m_bytes, fixed);
+    m_size = WriteWindows1252(fixed, room(fixed.size())) - m_bytes.constData();
     return *this;
 }
 
 HtmlLine& HtmlLine::glue(QByteArrayView written)
 {
-    m_bytes.append(written);
+    std::memcpy(room(written.size()), written.data(), static_cast<std::size_t>(written.size()));
+    m_size += written.size();
     return *this;
 }
 
 HtmlLine& HtmlLine::value(QStringView text)
 {
-    appendEscaped(m_bytes, text);
+    m_size = writeEscaped(text, room(text.size() * LongestReference)) - m_bytes.constData();
     return *this;
+}
+
+QByteArray HtmlLine::take()
+{
+    m_bytes.truncate(m_size);
+    m_size = 0;
+    return std::move(m_bytes);
 }
 
 } // namespace zelt

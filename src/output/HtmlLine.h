@@ -12,7 +12,7 @@ namespace zelt {
 
 class HtmlLine {
 public:
-    void reserve(qsizetype bytes) { m_bytes.reserve(bytes); }
+    void reserve(qsizetype bytes) { room(bytes); }
 
     // A fixed piece, separated from the one before by a blank.
     HtmlLine& piece(QStringView fixed);
@@ -25,11 +25,15 @@ public:
     // A value separated from the piece before by a blank, escaped.
     HtmlLine& spacedValue(QStringView text) { return piece(u"").value(text); }
 
-    const QByteArray& bytes() const { return m_bytes; }
-    QByteArray take() { return std::move(m_bytes); }
+    // The line; the HtmlLine is empty afterwards.
+    QByteArray take();
 
 private:
-    QByteArray m_bytes;
+    // Where the next bytes go, with room for at least that many of them.
+    char* room(qsizetype bytes);
+
+    QByteArray m_bytes; // the line in its first m_size bytes, then room for more
+    qsizetype m_size = 0;
 };
 
 } // namespace zelt

@@ -1,7 +1,8 @@
 #pragma once
 // The printable price proposal ("Proposta de Preços") that the supplier signs: built from plain
-// inputs, returned as the Windows-1252 bytes it is written in. Writing a document fills in some texts of the rows it is given (empty
-// totals, blank brands, the unit prices of printed lots), and the caller keeps them.
+// inputs, returned as the Windows-1252 bytes it is written in. Writing a document fills in some
+// texts of the rows it is given (empty totals, blank brands, the unit prices of printed lots), and
+// the caller keeps them.
 #include "output/DocumentLayout.h"
 #include "output/DocumentMedium.h"
 #include "quotation/ItemRow.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace zelt {
 
@@ -19,31 +20,41 @@ constexpr std::array<char16_t, 32> HighControlRange{{
 
 constexpr bool inHighControlRange(unsigned char byte) { return (byte & 0xE0u) == 0x80u; }
 
+// The characters of 0x80-0x9F with their bytes, in the characters' order, for the encoder to search.
+constexpr auto EncodedHighControlRange = [] {
+    std::array<std::pair<char16_t, char>, HighControlRange.size()> encoded{};
+    for (std::size_t i = 0; i < encoded.size(); ++i)
+        encoded[i] = {HighControlRange[i], static_cast<char>(0x80 + i)};
+    std::sort(encoded.begin(), encoded.end());
+    return encoded;
+}();
+
+// True when the character's byte is its own code: below 0x80 and from 0xA0 to 0xFF.
+constexpr bool ownByte(char16_t unit) { return unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF); }
+
 // The byte that holds the character, or '?' when Windows-1252 has none for it.
 char encodeChar(char16_t unit)
 {
-    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
+    if (ownByte(unit))
         return static_cast<char>(unit);
-    for (std::size_t i = 0; i < HighControlRange.size(); ++i) {
-        if (HighControlRange[i] == unit)
-            return static_cast<char>(0x80 + i);
-    }
-    return '?';
+    const auto* const at = std::lower_bound(EncodedHighControlRange.begin(), EncodedHighControlRange.end(), unit,
+                                            [](const auto& encoded, char16_t u) { return encoded.first < u; });
+    return at != EncodedHighControlRange.end() && at->first == unit ? at->second : '?';
 }
 
-// Characters below 0x80 are their own bytes; text is taken in blocks of this many characters so
-// that a block of them is tested and copied by a few vector instructions.
+// Text is taken in blocks of this many characters, so that a block of characters that are their
+// own bytes is tested and copied by a few vector instructions.
 constexpr qsizetype Block = 16;
 
-bool asciiBlock(const char16_t* in)
+bool ownBytesBlock(const char16_t* in)
 {
-    char16_t any = 0;
+    char16_t others = 0;
     for (qsizetype k = 0; k < Block; ++k)
-        any |= in[k];
-    return any < 0x80;
+        others |= static_cast<char16_t>(-(in[k] > 0xFF) | -((in[k] >> 5) == (0x80 >> 5)));
+    return others == 0;
 }
 
-char* copyAsciiBlock(const char16_t* in, char* out)
+char* copyOwnBytesBlock(const char16_t* in, char* out)
 {
     char bytes[Block]; // not the output itself, which the compiler could not tell apart from the input
     for (qsizetype k = 0; k < Block; ++k)
@@ -80,35 +91,34 @@ bool HeldByWindows1252(const QString& text)
 
 QByteArray toWindows1252(const QString& text)
 {
-    QByteArray bytes;
-    AppendWindows1252(bytes, text);
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    bytes.truncate(WriteWindows1252(text, bytes.data()) - bytes.constData());
     return bytes;
 }
 
-void AppendWindows1252(QByteArray& bytes, QStringView text)
+char* WriteWindows1252(QStringView text, char* out)
 {
-    const qsizetype start = bytes.size();
-    bytes.resize(start + text.size());
-    char* const first = bytes.data() + start;
-    char* out = first;
     const char16_t* in = text.utf16();
     const char16_t* const end = in + text.size();
     while (in != end) {
-        if (end - in >= Block && asciiBlock(in)) {
-            out = copyAsciiBlock(in, out);
+        if (end - in >= Block && ownBytesBlock(in)) {
+            out = copyOwnBytesBlock(in, out);
             in += Block;
             continue;
         }
+        // One by one up to the first character that is not its own byte, that one, then blocks again.
         const char16_t* const blockEnd = in + std::min<qsizetype>(end - in, Block);
-        while (in < blockEnd) {
-            const char16_t unit = *in++;
-            // A character outside the Basic Multilingual Plane is one character, one '?'.
-            if (QChar::isHighSurrogate(unit) && in != end && QChar::isLowSurrogate(*in))
-                ++in;
-            *out++ = encodeChar(unit);
-        }
+        while (in != blockEnd && ownByte(*in))
+            *out++ = static_cast<char>(*in++);
+        if (in == blockEnd)
+            continue;
+        const char16_t unit = *in++;
+        // A character outside the Basic Multilingual Plane is one character, one '?'.
+        if (QChar::isHighSurrogate(unit) && in != end && QChar::isLowSurrogate(*in))
+            ++in;
+        *out++ = encodeChar(unit);
     }
-    bytes.truncate(start + (out - first));
+    return out;
 }
 
 bool InWindows1252(QChar c) { return c == QLatin1Char('?') || (!c.isSurrogate() && encodeChar(c.unicode()) != '?'); }

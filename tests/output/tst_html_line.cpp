@@ -53,7 +53,7 @@ void HtmlLineTest::valuesAreEscapedAndEncoded()
     QFETCH(QByteArray, bytes);
     HtmlLine line;
     line.value(value);
-    QCOMPARE(line.bytes(), bytes);
+    QCOMPARE(line.take(), bytes);
 }
 
 void HtmlLineTest::piecesAndValuesInOrder()

@@ -15,7 +15,8 @@ private slots:
     void encodes_data();
     void encodes();
     void roundTripsEveryByte();
-    void appendsAfterTheBytesBefore();
+    void writesWhereItIsTold_data();
+    void writesWhereItIsTold();
 };
 
 void Windows1252Test::decodesHighControlRange_data()
@@ -90,6 +91,11 @@ void Windows1252Test::encodes_data()
         << a15 + QString::fromUcs4(U"\U0001F600") + b20 << QByteArray(15, 'a') + '?' + QByteArray(20, 'b');
     QTest::newRow("long, lone surrogate at a block's end")
         << a15 + QChar(0xD800) + b20 << QByteArray(15, 'a') + '?' + QByteArray(20, 'b');
+    const QString e20(20, QChar(0xE9));
+    QTest::newRow("long, others among letters of their own bytes")
+        << e20 + QChar(0x85) + e20 + QChar(0x81) + e20 + QChar(0x100) + e20 + QChar(0x2014) + e20
+        << QByteArray(20, '\xE9') + '?' + QByteArray(20, '\xE9') + '\x81' + QByteArray(20, '\xE9') + '?' +
+               QByteArray(20, '\xE9') + '\x97' + QByteArray(20, '\xE9');
     QTest::newRow("long, accents in every block") << QStringLiteral(u"ação ").repeated(10)
                                                    << QByteArray("a\xE7\xE3o ").repeated(10);
 }
@@ -111,12 +117,24 @@ void Windows1252Test::roundTripsEveryByte()
     QCOMPARE(toWindows1252(text), all);
 }
 
-void Windows1252Test::appendsAfterTheBytesBefore()
+void Windows1252Test::writesWhereItIsTold_data()
 {
-    QByteArray bytes("x\xE9");
-    AppendWindows1252(bytes, u"ção €");
-    AppendWindows1252(bytes, u"");
-    QCOMPARE(bytes, QByteArray("x\xE9\xE7\xE3o \x80"));
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("one byte a character") << QStringLiteral(u"ção €") << QByteArray("\xE7\xE3o \x80");
+    QTest::newRow("fewer bytes than characters") << QString::fromUcs4(U"a\U0001F600b") << QByteArray("a?b");
+    QTest::newRow("nothing") << QString() << QByteArray();
+}
+
+// The bytes go where they are told and nowhere else; the end of what was written is returned.
+void Windows1252Test::writesWhereItIsTold()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QByteArray buffer(text.size() + 2, '.');
+    char* const end = WriteWindows1252(text, buffer.data() + 1);
+    QCOMPARE(end - buffer.constData(), 1 + bytes.size());
+    QCOMPARE(buffer, QByteArray(".") + bytes + QByteArray(text.size() + 1 - bytes.size(), '.'));
 }
 
 QTEST_APPLESS_MAIN(Windows1252Test)
