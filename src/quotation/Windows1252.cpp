@@ -48,7 +48,7 @@ constexpr qsizetype Block = 16;
 
 bool ownBytesBlock(const char16_t* in)
 {
-    char16_t others = 0;
+    char16_t others = 0; // any character above 0xFF or from 0x80 to 0x9F
     for (qsizetype k = 0; k < Block; ++k)
         others |= static_cast<char16_t>(-(in[k] > 0xFF) | -((in[k] >> 5) == (0x80 >> 5)));
     return others == 0;
