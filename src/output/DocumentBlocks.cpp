@@ -8,7 +8,7 @@ namespace {
 
 void writeHead(HtmlLine& out, DocumentMedium medium)
 {
-    out.piece(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">")
+    out.glue(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">")
         .piece(u"<html>")
         .piece(u"<head>")
         .piece(u"<title></title>")

@@ -24,11 +24,11 @@ RowRange PrintedRows(const DocumentLayout& layout, int rowCount)
     return {layout.firstRow, last};
 }
 
-TotalsPass SumPrintedRows(const DocumentLayout& layout, ItemRows& rows, RowRange range)
+TotalsPass SumPrintedRows(const DocumentLayout& layout, NumberedRows rows, RowRange range)
 {
     AmountSum sum;
     for (int row = range.first; row <= range.last; ++row) {
-        ItemRow& item = rows[row - 1];
+        ItemRow& item = rows[row];
         if (item.total.isEmpty())
             item.total = QString::fromLatin1(layout.emptyTotal);
         if (!sum.add(item.total))

@@ -1,64 +1,113 @@
 #include "output/HtmlLine.h"
 
+#include "quotation/Windows1252.h"
+
+#include <algorithm>
+#include <cstring>
+
 namespace zelt {
 
 namespace {
 
-// The character reference of a character that HTML gives meaning to, or nothing.
-QStringView referenceOf(QChar ch)
+// The character reference of a character that HTML gives meaning to, or null.
+const char* referenceOf(char16_t unit)
 {
-    switch (ch.unicode()) {
-    case u'&': return u"&amp;";
-    case u'<': return u"&lt;";
-    case u'>': return u"&gt;";
-    case u'"': return u"&quot;";
-    case u'\'': return u"&#39;";
-    default: return {};
+    switch (unit) {
+    case u'&': return "&amp;";
+    case u'<': return "&lt;";
+    case u'>': return "&gt;";
+    case u'"': return "&quot;";
+    case u'\'': return "&#39;";
+    default: return nullptr;
     }
 }
 
-void appendEscaped(QString& out, QStringView text)
+constexpr qsizetype LongestReference = 6; // "&quot;"
+
+// Text is searched for those characters in blocks of this many, each tested by a few vector
+// instructions.
+constexpr qsizetype Block = 16;
+
+bool markupIn(const char16_t* block)
+{
+    char16_t found = 0;
+    for (qsizetype k = 0; k < Block; ++k) {
+        const char16_t unit = block[k];
+        found |= static_cast<char16_t>(-(unit == u'&') | -(unit == u'<') | -(unit == u'>') | -(unit == u'"') |
+                                       -(unit == u'\''));
+    }
+    return found != 0;
+}
+
+// Where the first character at or after from that HTML gives meaning to stands; the text's size
+// when there is none.
+qsizetype nextMarkup(QStringView text, qsizetype from)
+{
+    const char16_t* units = text.utf16();
+    qsizetype at = from;
+    while (text.size() - at >= Block && !markupIn(units + at))
+        at += Block;
+    for (; at < text.size(); ++at) {
+        if (referenceOf(units[at]) != nullptr)
+            return at;
+    }
+    return text.size();
+}
+
+// Writes the text escaped at out, LongestReference bytes a character at most; returns the end.
+char* writeEscaped(QStringView text, char* out)
 {
     qsizetype plain = 0; // start of the run of characters written as they stand
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const QStringView reference = referenceOf(text[at]);
-        if (reference.isEmpty())
-            continue;
-        out.append(text.mid(plain, at - plain));
-        out.append(reference);
+    for (qsizetype at = nextMarkup(text, 0); at < text.size(); at = nextMarkup(text, plain)) {
+        out = WriteWindows1252(text.sliced(plain, at - plain), out);
+        const char* reference = referenceOf(text[at].unicode());
+        out = std::copy(reference, reference + std::strlen(reference), out);
         plain = at + 1;
     }
-    out.append(text.mid(plain));
+    return WriteWindows1252(text.sliced(plain), out);
 }
 
 } // namespace
 
-QString EscapeHtml(QStringView text)
+char* HtmlLine::room(qsizetype bytes)
 {
-    QString out;
-    out.reserve(text.size());
-    appendEscaped(out, text);
-    return out;
+    if (m_bytes.size() - m_size < bytes)
+        m_bytes.resize(std::max(m_bytes.size() * 2, m_size + bytes));
+    return m_bytes.data() + m_size;
 }
 
 HtmlLine& HtmlLine::piece(QStringView fixed)
 {
-    if (!m_text.isEmpty())
-        m_text.append(QLatin1Char(' '));
-    m_text.append(fixed);
+    char* out = room(1 + fixed.size());
+    *out++ = ' ';
+    m_size = WriteWindows1252(fixed, out) - m_bytes.constData();
     return *this;
 }
 
 HtmlLine& HtmlLine::glue(QStringView fixed)
 {
-    m_text.append(fixed);
+    m_size = WriteWindows1252(fixed, room(fixed.size())) - m_bytes.constData();
+    return *this;
+}
+
+HtmlLine& HtmlLine::glue(QByteArrayView written)
+{
+    std::memcpy(room(written.size()), written.data(), static_cast<std::size_t>(written.size()));
+    m_size += written.size();
     return *this;
 }
 
 HtmlLine& HtmlLine::value(QStringView text)
 {
-    appendEscaped(m_text, text);
+    m_size = writeEscaped(text, room(text.size() * LongestReference)) - m_bytes.constData();
     return *this;
+}
+
+QByteArray HtmlLine::take()
+{
+    m_bytes.truncate(m_size);
+    m_size = 0;
+    return std::move(m_bytes);
 }
 
 } // namespace zelt

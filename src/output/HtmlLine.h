@@ -1,33 +1,39 @@
 #pragma once
-// One line of HTML built piece by piece: fixed pieces go in as they stand, values taken from the
-// quotation or typed by the supplier go in with the characters that HTML gives meaning to written
-// as character references, so that they can neither add markup nor break the page.
-#include <QString>
+// One line of HTML built piece by piece, written as the Windows-1252 bytes of the document as it
+// goes: fixed pieces go in as they stand, values taken from the quotation or typed by the supplier
+// go in with the characters that HTML gives meaning to written as character references, so that
+// they can neither add markup nor break the page. A character that Windows-1252 cannot hold is
+// written as toWindows1252 writes it.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QStringView>
 
 namespace zelt {
 
-// The text with & < > " and ' written as character references; everything else unchanged.
-QString EscapeHtml(QStringView text);
-
 class HtmlLine {
 public:
-    void reserve(qsizetype characters) { m_text.reserve(characters); }
+    void reserve(qsizetype bytes) { room(bytes); }
 
-    // A fixed piece, separated from the one before by a blank (the first piece by nothing).
+    // A fixed piece, separated from the one before by a blank.
     HtmlLine& piece(QStringView fixed);
     // A fixed piece right after the one before, with nothing between them.
     HtmlLine& glue(QStringView fixed);
+    // Fixed pieces already written as bytes by a line of their own, right after the one before.
+    HtmlLine& glue(QByteArrayView written);
     // A value right after the piece before, escaped.
     HtmlLine& value(QStringView text);
     // A value separated from the piece before by a blank, escaped.
     HtmlLine& spacedValue(QStringView text) { return piece(u"").value(text); }
 
-    const QString& text() const { return m_text; }
-    QString take() { return std::move(m_text); }
+    // The line; the HtmlLine is empty afterwards.
+    QByteArray take();
 
 private:
-    QString m_text;
+    // Where the next bytes go, with room for at least that many of them.
+    char* room(qsizetype bytes);
+
+    QByteArray m_bytes; // the line in its first m_size bytes, then room for more
+    qsizetype m_size = 0;
 };
 
 } // namespace zelt

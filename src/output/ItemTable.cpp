@@ -48,6 +48,26 @@ void writeCell(HtmlLine& out, const HeaderCell& cell)
     }
 }
 
+// The fixed pieces of an item row as bytes: those before its first value, those between each two
+// values and those after its last. Every row has the same, so they are written once.
+using ItemRowPieces = std::array<QByteArray, TableColumns.size() + 1>;
+
+ItemRowPieces itemRowPieces()
+{
+    ItemRowPieces pieces;
+    HtmlLine line;
+    line.piece(u"<tr>");
+    for (std::size_t column = 0; column < TableColumns.size(); ++column) {
+        const ItemCell& cell = TableColumns[column].item;
+        line.piece(cell.opening).piece(cell.division).piece(cell.lead);
+        pieces[column] = line.take();
+        line.glue(u"</font>").piece(u"</div>").piece(u"</td>");
+    }
+    line.piece(u"</tr>");
+    pieces.back() = line.take();
+    return pieces;
+}
+
 } // namespace
 
 void WriteTableStart(HtmlLine& out)
@@ -77,16 +97,10 @@ void WriteHeaderRow(HtmlLine& out)
 
 void WriteItemRow(HtmlLine& out, const ItemRow& item)
 {
-    out.piece(u"<tr>");
-    for (const TableColumn& column : TableColumns) {
-        const ItemCell& cell = column.item;
-        out.piece(cell.opening)
-            .piece(cell.division)
-            .piece(cell.lead).value(item.*cell.text).glue(u"</font>")
-            .piece(u"</div>")
-            .piece(u"</td>");
-    }
-    out.piece(u"</tr>");
+    static const ItemRowPieces pieces = itemRowPieces();
+    for (std::size_t column = 0; column < TableColumns.size(); ++column)
+        out.glue(pieces[column]).value(item.*TableColumns[column].item.text);
+    out.glue(pieces.back());
 }
 
 void WriteLotHeadingRow(HtmlLine& out, const LotValue& lot)

@@ -55,9 +55,9 @@ bool settleLot(const DocumentLayout& layout, ItemRows& rows, const QList<int>& l
         if (row >= limit)
             break;
         ItemRow& item = rows[row - 1];
-        if (!isRegionalNumber(item.unitPrice))
-            item.unitPrice = QStringLiteral("0");
-        if (RegionalNumber(item.unitPrice) == 0.0)
+        // A unit price that is not a number becomes "0", which is zero in turn: read once.
+        const std::optional<double> price = RegionalNumber(item.unitPrice);
+        if (!price || *price == 0.0)
             item.unitPrice = QString::fromLatin1(layout.zeroUnitPrice);
         if (!item.total.isEmpty() && !value.add(item.total))
             return false;

@@ -4,32 +4,32 @@ namespace zelt {
 
 namespace {
 
-constexpr QStringView BodyStart = u"<body>";
-constexpr QStringView BodyEnd = u"</body>";
+constexpr QByteArrayView BodyStart = "<body>";
+constexpr QByteArrayView BodyEnd = "</body>";
 
 // What stands between the document's "<body>" and its "</body>". The values in a document are
 // escaped, so these two tags are the document's own.
-QStringView bodyOf(const QString& html)
+QByteArrayView bodyOf(const QByteArray& html)
 {
     const qsizetype start = html.indexOf(BodyStart) + BodyStart.size();
     const qsizetype end = html.lastIndexOf(BodyEnd);
-    return QStringView(html).mid(start, end - start);
+    return QByteArrayView(html).sliced(start, end - start);
 }
 
 // The documents one after another, each in a block of its own; every one after the first starts
 // a new sheet. The head is the first document's.
-QString joined(const QStringList& documents)
+QByteArray joined(const QList<QByteArray>& documents)
 {
     if (documents.size() == 1)
         return documents.first();
-    const QString& first = documents.first();
-    QString html = first.left(first.indexOf(BodyStart) + BodyStart.size());
+    const QByteArray& first = documents.first();
+    QByteArray html = first.left(first.indexOf(BodyStart) + BodyStart.size());
     for (qsizetype n = 0; n < documents.size(); ++n) {
-        html += n == 0 ? QStringLiteral(" <div class='documento'>") : QStringLiteral(" <div class='documento seguinte'>");
-        html += bodyOf(documents[n]);
-        html += QStringLiteral("</div>");
+        html += n == 0 ? " <div class='documento'>" : " <div class='documento seguinte'>";
+        html.append(bodyOf(documents[n]));
+        html += "</div>";
     }
-    html += QStringLiteral(" </body> </html>");
+    html += " </body> </html>";
     return html;
 }
 
@@ -51,7 +51,7 @@ QList<DocumentKind> ProposalDocumentKinds(int rowCount, bool byLots)
 PrintCopy BuildPrintCopy(const QList<DocumentKind>& documents, ItemRows rows, const ProposalInputs& inputs)
 {
     PrintCopy copy;
-    QStringList built;
+    QList<QByteArray> built;
     for (const DocumentKind kind : documents) {
         const BuiltDocument document = BuildProposalDocument(LayoutOf(kind), rows, inputs, DocumentMedium::PrintCopy);
         if (document.outcome != BuiltDocument::Outcome::Built) {

@@ -5,8 +5,8 @@
 #include "output/DocumentLayout.h"
 #include "output/ProposalDocument.h"
 
+#include <QByteArray>
 #include <QList>
-#include <QString>
 
 namespace zelt {
 
@@ -16,7 +16,7 @@ QList<DocumentKind> ProposalDocumentKinds(int rowCount, bool byLots);
 
 struct PrintCopy {
     BuiltDocument::Outcome outcome = BuiltDocument::Outcome::NoRows;
-    QString html; // one line; the documents' own encoding and declaration
+    QByteArray html; // one line in the documents' own encoding (Windows-1252), with their declaration
 };
 
 // rows are the grid's as they stand; each document sees the cells the ones before it filled, as

@@ -11,30 +11,57 @@ namespace zelt {
 
 namespace {
 
-void writeItemTable(HtmlLine& out, const ItemRows& rows, RowRange printed, DocumentMedium medium)
+void writeItemTable(HtmlLine& out, NumberedRows rows, RowRange printed, DocumentMedium medium)
 {
     WriteTableStart(out);
     OpenTableHeader(out, medium);
     WriteHeaderRow(out);
     CloseTableHeader(out, medium);
     for (int row = printed.first; row <= printed.last; ++row)
-        WriteItemRow(out, rows[row - 1]);
+        WriteItemRow(out, rows[row]);
 }
 
 // Room for the fixed pieces and for the printed rows with their texts.
-qsizetype expectedLength(const ItemRows& rows, RowRange printed)
+qsizetype expectedLength(NumberedRows rows, int rowCount, RowRange printed)
 {
     constexpr qsizetype FixedPieces = 5000;
     constexpr qsizetype RowPieces = 1000;
-    qsizetype length = FixedPieces + rows.size() * 10;
+    qsizetype length = FixedPieces + rowCount * qsizetype{10};
     for (int row = printed.first; row <= printed.last; ++row) {
         length += RowPieces;
-        const ItemRow& item = rows[row - 1];
+        const ItemRow& item = rows[row];
         for (const QString* text : {&item.key, &item.code, &item.unit, &item.description, &item.quantity,
                                     &item.unitPrice, &item.brand, &item.total, &item.lot, &item.record})
             length += text->size();
     }
     return length;
+}
+
+BuiltDocument build(const DocumentLayout& layout, NumberedRows rows, int rowCount, const ProposalInputs& inputs,
+                    DocumentMedium medium)
+{
+    BuiltDocument result;
+    if (rowCount == 0)
+        return result;
+    const RowRange printed = PrintedRows(layout, rowCount);
+    const TotalsPass totals = SumPrintedRows(layout, rows, printed);
+    result.totalCaption = totals.caption;
+    result.outcome = BuiltDocument::Outcome::Failed;
+    if (!totals.ok)
+        return result;
+
+    HtmlLine out;
+    out.reserve(expectedLength(rows, rowCount, printed));
+    WriteOpeningBlocks(out, layout, inputs, medium);
+    if (layout.family == DocumentFamily::Items)
+        writeItemTable(out, rows, printed, medium);
+    else if (!WriteLotTables(out, layout, rows.held(), printed, medium))
+        return result;
+    const QString total = FormatRegional(totals.caption, layout.totalPattern).value_or(totals.caption);
+    WriteClosingBlocks(out, layout, total, inputs.notes);
+    result.outcome = BuiltDocument::Outcome::Built;
+    result.html = out.take();
+    return result;
 }
 
 } // namespace
@@ -46,31 +73,23 @@ QString SupplierDocumentText(const QString& cpfField, const QString& cnpjField)
     return QStringLiteral("CNPJ") + cnpjField;
 }
 
+RowRange RowsRead(const DocumentLayout& layout, int rowCount)
+{
+    return layout.family == DocumentFamily::Items ? PrintedRows(layout, rowCount) : RowRange{1, rowCount};
+}
+
 BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows, const ProposalInputs& inputs,
                                     DocumentMedium medium)
 {
-    BuiltDocument result;
-    if (rows.isEmpty())
-        return result;
-    const RowRange printed = PrintedRows(layout, static_cast<int>(rows.size()));
-    const TotalsPass totals = SumPrintedRows(layout, rows, printed);
-    result.totalCaption = totals.caption;
-    result.outcome = BuiltDocument::Outcome::Failed;
-    if (!totals.ok)
-        return result;
+    return build(layout, NumberedRows(rows, 1), static_cast<int>(rows.size()), inputs, medium);
+}
 
-    HtmlLine out;
-    out.reserve(expectedLength(rows, printed));
-    WriteOpeningBlocks(out, layout, inputs, medium);
-    if (layout.family == DocumentFamily::Items)
-        writeItemTable(out, rows, printed, medium);
-    else if (!WriteLotTables(out, layout, rows, printed, medium))
-        return result;
-    const QString total = FormatRegional(totals.caption, layout.totalPattern).value_or(totals.caption);
-    WriteClosingBlocks(out, layout, total, inputs.notes);
-    result.outcome = BuiltDocument::Outcome::Built;
-    result.html = out.take();
-    return result;
+BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows, int rowCount,
+                                    const ProposalInputs& inputs, DocumentMedium medium)
+{
+    const RowRange read = RowsRead(layout, rowCount);
+    Q_ASSERT(rows.size() == read.count());
+    return build(layout, NumberedRows(rows, read.first), rowCount, inputs, medium);
 }
 
 } // namespace zelt

@@ -14,12 +14,14 @@ namespace zelt {
 
 namespace {
 
-// The cells that a document fills: unit prices, brands and row totals.
-void putBack(Grid& grid, const ItemRows& rows)
+// The cells that a document fills: unit prices, brands and row totals, of the rows it read
+// (data rows from first on).
+void putBack(Grid& grid, const ItemRows& rows, int first)
 {
     const Grid::Batch batch(grid);
-    for (int row = 1; row <= rows.size(); ++row) {
-        const ItemRow& item = rows[row - 1];
+    for (qsizetype n = 0; n < rows.size(); ++n) {
+        const int row = first + static_cast<int>(n);
+        const ItemRow& item = rows[n];
         for (const auto& [col, text] : {std::pair{ColUnitPrice, &item.unitPrice}, std::pair{ColBrand, &item.brand},
                                         std::pair{ColTotal, &item.total}}) {
             if (grid.text(row, col) != *text)
@@ -95,11 +97,15 @@ void frm_Recebimento_Proposta::writeProposalDocument(DocumentKind kind, Grid& gr
                                                      const QString& clientName)
 {
     const DocumentLayout& layout = LayoutOf(kind);
-    ItemRows rows = ItemRowsOf(grid);
-    const BuiltDocument document = BuildProposalDocument(layout, rows, proposalInputs(processNumber, clientName));
+    // Only the rows the document reads are taken from the grid, and put back.
+    const int rowCount = grid.dataRows();
+    const RowRange read = RowsRead(layout, rowCount);
+    ItemRows rows = ItemRowsOf(grid, read.first, read.last);
+    const BuiltDocument document =
+        BuildProposalDocument(layout, rows, rowCount, proposalInputs(processNumber, clientName));
     if (document.outcome == BuiltDocument::Outcome::NoRows)
         return;
-    putBack(grid, rows);
+    putBack(grid, rows, read.first);
     Label& totals = layout.total == DocumentTotal::Proposal ? Label_Total : Label_Total_Gasparzinho;
     totals.setCaption(document.totalCaption);
 

@@ -2,6 +2,8 @@
 
 #include "proposal/ItemColumns.h"
 
+#include <algorithm>
+
 namespace zelt {
 
 namespace {
@@ -26,12 +28,15 @@ ItemRow ItemRowAt(const Grid& grid, int row)
     return itemRowOf(cells);
 }
 
-ItemRows ItemRowsOf(const Grid& grid)
+ItemRows ItemRowsOf(const Grid& grid) { return ItemRowsOf(grid, 1, grid.dataRows()); }
+
+ItemRows ItemRowsOf(const Grid& grid, int first, int last)
 {
+    const QList<QStringList> cells = grid.dataRowTexts(); // const: read where it is shared, never copied
     ItemRows rows;
-    rows.reserve(grid.dataRows());
-    for (const QStringList& cells : grid.dataRowTexts())
-        rows << itemRowOf(cells);
+    rows.reserve(std::max(0, last - first + 1));
+    for (int row = first; row <= last; ++row)
+        rows << itemRowOf(cells[row - 1]);
     return rows;
 }
 

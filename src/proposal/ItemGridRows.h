@@ -10,5 +10,7 @@ namespace zelt {
 ItemRow ItemRowAt(const Grid& grid, int row);
 // Every data row of the grid, row 1 first.
 ItemRows ItemRowsOf(const Grid& grid);
+// Data rows first to last of the grid (from 1), in order; none when first > last.
+ItemRows ItemRowsOf(const Grid& grid, int first, int last);
 
 } // namespace zelt

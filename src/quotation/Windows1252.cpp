@@ -1,6 +1,9 @@
 #include "quotation/Windows1252.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <utility>
 
 namespace zelt {
 
@@ -17,16 +20,47 @@ constexpr std::array<char16_t, 32> HighControlRange{{
 
 constexpr bool inHighControlRange(unsigned char byte) { return (byte & 0xE0u) == 0x80u; }
 
+// The characters of 0x80-0x9F with their bytes, in the characters' order, for the encoder to search.
+constexpr auto EncodedHighControlRange = [] {
+    std::array<std::pair<char16_t, char>, HighControlRange.size()> encoded{};
+    for (std::size_t i = 0; i < encoded.size(); ++i)
+        encoded[i] = {HighControlRange[i], static_cast<char>(0x80 + i)};
+    std::sort(encoded.begin(), encoded.end());
+    return encoded;
+}();
+
+// True when the character's byte is its own code: below 0x80 and from 0xA0 to 0xFF.
+constexpr bool ownByte(char16_t unit) { return unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF); }
+
 // The byte that holds the character, or '?' when Windows-1252 has none for it.
 char encodeChar(char16_t unit)
 {
-    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
+    if (ownByte(unit))
         return static_cast<char>(unit);
-    for (std::size_t i = 0; i < HighControlRange.size(); ++i) {
-        if (HighControlRange[i] == unit)
-            return static_cast<char>(0x80 + i);
-    }
-    return '?';
+    const auto* const at = std::lower_bound(EncodedHighControlRange.begin(), EncodedHighControlRange.end(), unit,
+                                            [](const auto& encoded, char16_t u) { return encoded.first < u; });
+    return at != EncodedHighControlRange.end() && at->first == unit ? at->second : '?';
+}
+
+// Text is taken in blocks of this many characters, so that a block of characters that are their
+// own bytes is tested and copied by a few vector instructions.
+constexpr qsizetype Block = 16;
+
+bool ownBytesBlock(const char16_t* in)
+{
+    char16_t others = 0; // any character above 0xFF or from 0x80 to 0x9F
+    for (qsizetype k = 0; k < Block; ++k)
+        others |= static_cast<char16_t>(-(in[k] > 0xFF) | -((in[k] >> 5) == (0x80 >> 5)));
+    return others == 0;
+}
+
+char* copyOwnBytesBlock(const char16_t* in, char* out)
+{
+    char bytes[Block]; // not the output itself, which the compiler could not tell apart from the input
+    for (qsizetype k = 0; k < Block; ++k)
+        bytes[k] = static_cast<char>(in[k]);
+    std::memcpy(out, bytes, Block);
+    return out + Block;
 }
 
 } // namespace
@@ -57,19 +91,34 @@ bool HeldByWindows1252(const QString& text)
 
 QByteArray toWindows1252(const QString& text)
 {
-    const qsizetype size = text.size();
-    QByteArray bytes(size, Qt::Uninitialized);
-    char* out = bytes.data();
-    qsizetype written = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar ch = text.at(i);
-        // A character outside the Basic Multilingual Plane is one character, one '?'.
-        if (ch.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate())
-            ++i;
-        out[written++] = encodeChar(ch.unicode());
-    }
-    bytes.truncate(written);
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    bytes.truncate(WriteWindows1252(text, bytes.data()) - bytes.constData());
     return bytes;
+}
+
+char* WriteWindows1252(QStringView text, char* out)
+{
+    const char16_t* in = text.utf16();
+    const char16_t* const end = in + text.size();
+    while (in != end) {
+        if (end - in >= Block && ownBytesBlock(in)) {
+            out = copyOwnBytesBlock(in, out);
+            in += Block;
+            continue;
+        }
+        // One by one up to the first character that is not its own byte, that one, then blocks again.
+        const char16_t* const blockEnd = in + std::min<qsizetype>(end - in, Block);
+        while (in != blockEnd && ownByte(*in))
+            *out++ = static_cast<char>(*in++);
+        if (in == blockEnd)
+            continue;
+        const char16_t unit = *in++;
+        // A character outside the Basic Multilingual Plane is one character, one '?'.
+        if (QChar::isHighSurrogate(unit) && in != end && QChar::isLowSurrogate(*in))
+            ++in;
+        *out++ = encodeChar(unit);
+    }
+    return out;
 }
 
 bool InWindows1252(QChar c) { return c == QLatin1Char('?') || (!c.isSurrogate() && encodeChar(c.unicode()) != '?'); }

@@ -2,6 +2,7 @@
 // Text at every file boundary is Windows-1252, one byte a character.
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace zelt {
 
@@ -18,6 +19,9 @@ bool HeldByWindows1252(const QString& text);
 
 // Encodes text as Windows-1252; a character that Windows-1252 cannot hold is written as '?'.
 QByteArray toWindows1252(const QString& text);
+// Writes the text at out encoded as toWindows1252 encodes it, text.size() bytes at most, and
+// returns the end of what it wrote.
+char* WriteWindows1252(QStringView text, char* out);
 
 // True when Windows-1252 holds the character (a surrogate half, one of a character outside the
 // Basic Multilingual Plane, is not held).

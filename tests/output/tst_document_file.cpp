@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,26 +25,28 @@ QByteArray contents(const QString& path)
 class DocumentFileTest : public QObject {
     Q_OBJECT
 private slots:
-    void oneLineOfWindows1252ThenCrLf();
+    void theLineThenCrLf();
     void replacesTheDocumentBefore();
     void aFailedWriteKeepsTheDocumentBefore();
     void aFolderThatIsNotThereFails();
+    void aNameTakenByAFolderFailsAndLeavesNothing();
 };
 
-void DocumentFileTest::oneLineOfWindows1252ThenCrLf()
+void DocumentFileTest::theLineThenCrLf()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("PROPOSTA.HTML"));
-    QVERIFY(WriteDocumentFile(path, QStringLiteral("<b>Preços €</b> 中")));
+    QVERIFY(WriteDocumentFile(path, "<b>Pre\xE7os \x80</b> ?"));
     QCOMPARE(contents(path), QByteArray("<b>Pre\xE7os \x80</b> ?\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("PROPOSTA.HTML")});
 }
 
 void DocumentFileTest::replacesTheDocumentBefore()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("PROPOSTA.HTML"));
-    QVERIFY(WriteDocumentFile(path, QString(5000, QLatin1Char('a'))));
-    QVERIFY(WriteDocumentFile(path, QStringLiteral("b")));
+    QVERIFY(WriteDocumentFile(path, QByteArray(5000, 'a')));
+    QVERIFY(WriteDocumentFile(path, "b"));
     QCOMPARE(contents(path), QByteArray("b\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("PROPOSTA.HTML")});
 }
@@ -52,10 +55,10 @@ void DocumentFileTest::aFailedWriteKeepsTheDocumentBefore()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("PROPOSTA.HTML"));
-    QVERIFY(WriteDocumentFile(path, QStringLiteral("antes")));
+    QVERIFY(WriteDocumentFile(path, "antes"));
     {
         const FileSizeLimit limit(4096);
-        QVERIFY(!WriteDocumentFile(path, QString(100000, QLatin1Char('x'))));
+        QVERIFY(!WriteDocumentFile(path, QByteArray(100000, 'x')));
     }
     QCOMPARE(contents(path), QByteArray("antes\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("PROPOSTA.HTML")});
@@ -65,8 +68,17 @@ void DocumentFileTest::aFolderThatIsNotThereFails()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("nao-existe/PROPOSTA.HTML"));
-    QVERIFY(!WriteDocumentFile(path, QStringLiteral("x")));
+    QVERIFY(!WriteDocumentFile(path, "x"));
     QVERIFY(!QFile::exists(path));
+}
+
+void DocumentFileTest::aNameTakenByAFolderFailsAndLeavesNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("PROPOSTA.HTML")));
+    QVERIFY(!WriteDocumentFile(dir.filePath(QStringLiteral("PROPOSTA.HTML")), "x"));
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("PROPOSTA.HTML"))).isDir());
 }
 
 QTEST_GUILESS_MAIN(DocumentFileTest)

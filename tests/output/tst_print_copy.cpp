@@ -3,6 +3,7 @@
 // documents in order, each seeing the cells the ones before it filled.
 #include "output/PrintCopy.h"
 #include "output/PrintRules.h"
+#include "quotation/Windows1252.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -107,22 +108,24 @@ void PrintCopyTest::sameContentAsTheFile()
     ItemRows copyRows = fileRows;
     const BuiltDocument file = BuildProposalDocument(LayoutOf(kind), fileRows, inputs());
     const BuiltDocument copy = BuildProposalDocument(LayoutOf(kind), copyRows, inputs(), DocumentMedium::PrintCopy);
+    const QString fileHtml = fromWindows1252(file.html);
+    const QString copyHtml = fromWindows1252(copy.html);
     QCOMPARE(file.outcome, BuiltDocument::Outcome::Built);
     QCOMPARE(copy.outcome, BuiltDocument::Outcome::Built);
     QCOMPARE(copy.totalCaption, file.totalCaption);
     QCOMPARE(copyRows, fileRows);
 
-    QVERIFY(copy.html != file.html);
-    QCOMPARE(withoutPrintAdditions(copy.html), file.html);
+    QVERIFY(copyHtml != fileHtml);
+    QCOMPARE(withoutPrintAdditions(copyHtml), fileHtml);
     // The rules stand in the head; each table's heading rows are its header: the lot's heading
     // row and the column headings in a lot document, the column headings in an item document.
-    QVERIFY(copy.html.indexOf(QStringLiteral("<style>@page { size: A4 portrait;")) < copy.html.indexOf(QStringLiteral("</head>")));
-    QCOMPARE(copy.html.count(QStringLiteral("<thead>")), tables);
-    QCOMPARE(copy.html.count(QStringLiteral("</thead>")), tables);
+    QVERIFY(copyHtml.indexOf(QStringLiteral("<style>@page { size: A4 portrait;")) < copyHtml.indexOf(QStringLiteral("</head>")));
+    QCOMPARE(copyHtml.count(QStringLiteral("<thead>")), tables);
+    QCOMPARE(copyHtml.count(QStringLiteral("</thead>")), tables);
     const QRegularExpression header(lots > 0 ? QStringLiteral("<thead> <tr> <td  width='3%'> <font size='2'> <strong>Lote: ")
                                              : QStringLiteral("<thead> <tr> <td  width='3%'> <font size='2'> <strong> Codigo "));
-    QCOMPARE(copy.html.count(header), tables);
-    QCOMPARE(copy.html.count(QStringLiteral("<strong>Valor Total</strong></font> </div> </td> </tr> </thead>")), tables);
+    QCOMPARE(copyHtml.count(header), tables);
+    QCOMPARE(copyHtml.count(QStringLiteral("<strong>Valor Total</strong></font> </div> </td> </tr> </thead>")), tables);
 }
 
 void PrintCopyTest::documentsOfAProposal_data()
@@ -173,24 +176,25 @@ void PrintCopyTest::aProposalInPartsIsOneCopy()
     const QList<DocumentKind> kinds = ProposalDocumentKinds(rows, lots > 0);
     const ItemRows grid = rowsOf(rows, lots);
     const PrintCopy copy = BuildPrintCopy(kinds, grid, inputs());
+    const QString copyHtml = fromWindows1252(copy.html);
     QCOMPARE(copy.outcome, BuiltDocument::Outcome::Built);
 
     // The documents as the generate command writes them, one after another on the same rows.
     ItemRows written = grid;
     QStringList files;
     for (const DocumentKind kind : kinds)
-        files << BuildProposalDocument(LayoutOf(kind), written, inputs()).html;
+        files << fromWindows1252(BuildProposalDocument(LayoutOf(kind), written, inputs()).html);
 
-    const QStringList blocks = blocksOf(copy.html);
+    const QStringList blocks = blocksOf(copyHtml);
     QCOMPARE(blocks.size(), kinds.size());
     for (qsizetype n = 0; n < blocks.size(); ++n)
         QCOMPARE(withoutPrintAdditions(blocks[n]), bodyOf(files[n]));
     // One head with the rules; every document after the first starts a sheet.
-    QCOMPARE(copy.html.count(QStringLiteral("<head>")), 1);
-    QCOMPARE(copy.html.count(QStringLiteral("<style>")), 1);
-    QCOMPARE(copy.html.count(QStringLiteral("<div class='documento seguinte'>")), kinds.size() - 1);
-    QVERIFY(copy.html.startsWith(files.first().left(files.first().indexOf(QStringLiteral("<title>")))));
-    QVERIFY(copy.html.endsWith(QStringLiteral("</div> </body> </html>")));
+    QCOMPARE(copyHtml.count(QStringLiteral("<head>")), 1);
+    QCOMPARE(copyHtml.count(QStringLiteral("<style>")), 1);
+    QCOMPARE(copyHtml.count(QStringLiteral("<div class='documento seguinte'>")), kinds.size() - 1);
+    QVERIFY(copyHtml.startsWith(files.first().left(files.first().indexOf(QStringLiteral("<title>")))));
+    QVERIFY(copyHtml.endsWith(QStringLiteral("</div> </body> </html>")));
 }
 
 void PrintCopyTest::aDocumentThatFailsMakesNoCopy()

@@ -2,6 +2,7 @@
 // for small grids, the cells they fill, the rows each one prints, the lots it finds, escaping of
 // inserted values, and the failures that leave no document.
 #include "output/ProposalDocument.h"
+#include "quotation/Windows1252.h"
 #include "support/ExpectedProposal.h"
 
 #include <QRegularExpression>
@@ -112,6 +113,18 @@ QStringList lotHeadings(const QString& html)
     return all;
 }
 
+// Rows of every kind of cell that a document fills, in one lot when the document is a lot one.
+ItemRows rowsToFill(DocumentKind kind, int count)
+{
+    ItemRows rows = itemRows(count, LayoutOf(kind).family == DocumentFamily::Lots ? QStringLiteral("1") : QString());
+    for (int r = 1; r <= count; r += 3) {
+        rows[r - 1].total = QString();
+        rows[r - 1].brand = QStringLiteral("  ");
+        rows[r - 1].unitPrice = QStringLiteral("0");
+    }
+    return rows;
+}
+
 } // namespace
 
 class ProposalDocumentTest : public QObject {
@@ -132,6 +145,10 @@ private slots:
     void unreadableTotalLeavesNoDocument();
     void unreadableLotNumberLeavesNoDocument();
     void noRowsNothingDone();
+    void onlyTheRowsReadChange_data();
+    void onlyTheRowsReadChange();
+    void theRowsReadMakeTheSameDocument_data();
+    void theRowsReadMakeTheSameDocument();
     void supplierDocumentText_data();
     void supplierDocumentText();
 };
@@ -169,6 +186,7 @@ void ProposalDocumentTest::itemDocumentsPieceByPiece()
         rows[first - 2].brand = QString();
     }
     const BuiltDocument document = BuildProposalDocument(LayoutOf(kind), rows, inputs());
+    const QString html = fromWindows1252(document.html);
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
 
     qint64 sum = 0;
@@ -195,7 +213,7 @@ void ProposalDocumentTest::itemDocumentsPieceByPiece()
         expectItemRow(e, item);
     }
     expectClosing(e, d);
-    QCOMPARE(e.mismatch(document.html), QString());
+    QCOMPARE(e.mismatch(html), QString());
 
     QCOMPARE(rows[last - 1].total, QStringLiteral("0,0000"));
     QCOMPARE(rows[last - 1].brand, QStringLiteral("."));
@@ -260,6 +278,7 @@ void ProposalDocumentTest::lotDocumentsPieceByPiece()
     rows[last - 1].total = QString();
 
     const BuiltDocument document = BuildProposalDocument(LayoutOf(kind), rows, inputs());
+    const QString html = fromWindows1252(document.html);
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
 
     qint64 sum = 0;
@@ -294,7 +313,7 @@ void ProposalDocumentTest::lotDocumentsPieceByPiece()
     if (closing == QLatin1String("once"))
         e.dot(QStringLiteral("</table>"));
     expectClosing(e, d);
-    QCOMPARE(e.mismatch(document.html), QString());
+    QCOMPARE(e.mismatch(html), QString());
 
     // The cells as the document leaves them, also outside its rows.
     QCOMPARE(rows[0].unitPrice, zeroPrice);
@@ -303,7 +322,7 @@ void ProposalDocumentTest::lotDocumentsPieceByPiece()
     QCOMPARE(rows[last - 2].unitPrice, QStringLiteral("1,0000"));
     QCOMPARE(rows[last - 1].lot, QStringLiteral("2"));
     // Printed as they are now.
-    QVERIFY(document.html.contains(QStringLiteral("<font size='-2'> %1</font>").arg(zeroPrice)));
+    QVERIFY(html.contains(QStringLiteral("<font size='-2'> %1</font>").arg(zeroPrice)));
 }
 
 void ProposalDocumentTest::splitMembersPrintTheirRows_data()
@@ -336,8 +355,9 @@ void ProposalDocumentTest::splitMembersPrintTheirRows()
     for (ItemRow& cells : rows)
         cells.brand = QString();
     const BuiltDocument document = BuildProposalDocument(LayoutOf(kind), rows, inputs());
+    const QString html = fromWindows1252(document.html);
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
-    QCOMPARE(printedCodes(document.html), numbers(first, last));
+    QCOMPARE(printedCodes(html), numbers(first, last));
     qint64 sum = 0;
     for (int r = first; r <= last; ++r)
         sum += unitsOfRow(r);
@@ -367,6 +387,7 @@ void ProposalDocumentTest::splitLotMembersListEveryLotInFull()
     for (int r = 251; r <= 450; ++r)
         rows[r - 1].lot = QStringLiteral("2");
     const BuiltDocument document = BuildProposalDocument(LayoutOf(kind), rows, inputs());
+    const QString html = fromWindows1252(document.html);
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
 
     qint64 value1 = 0;
@@ -374,11 +395,11 @@ void ProposalDocumentTest::splitLotMembersListEveryLotInFull()
     for (int r = 1; r <= 450; ++r)
         (r <= 250 ? value1 : value2) += unitsOfRow(r);
     const int decimals = kind == DocumentKind::ImprimirLoteParcial2 || kind == DocumentKind::ImprimirLoteParcial3 ? 4 : 3;
-    QCOMPARE(lotHeadings(document.html),
+    QCOMPARE(lotHeadings(html),
              QStringList({QStringLiteral("1=") + money(value1, decimals), QStringLiteral("2=") + money(value2, decimals)}));
-    const qsizetype secondLot = document.html.indexOf(QStringLiteral("<strong> 2 </strong>"));
-    QCOMPARE(printedCodes(document.html.left(secondLot)), lot1);
-    QCOMPARE(printedCodes(document.html.mid(secondLot)), lot2);
+    const qsizetype secondLot = html.indexOf(QStringLiteral("<strong> 2 </strong>"));
+    QCOMPARE(printedCodes(html.left(secondLot)), lot1);
+    QCOMPARE(printedCodes(html.mid(secondLot)), lot2);
 }
 
 void ProposalDocumentTest::lotsAreFoundInOrderBelowTheLotBefore_data()
@@ -404,13 +425,14 @@ void ProposalDocumentTest::lotsAreFoundInOrderBelowTheLotBefore()
         sum += unitsOfRow(r);
     }
     const BuiltDocument document = BuildProposalDocument(LayoutOf(DocumentKind::ImprimirLote2), rows, inputs());
+    const QString html = fromWindows1252(document.html);
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
     QStringList found;
-    for (const QString& heading : lotHeadings(document.html))
+    for (const QString& heading : lotHeadings(html))
         found << heading.section(QLatin1Char('='), 0, 0);
     QCOMPARE(found, headings);
     // The document's total counts every row, printed or not.
-    QVERIFY(document.html.contains(QStringLiteral("<font color='blue' align='left' > %1 </font>").arg(money(sum, 3))));
+    QVERIFY(html.contains(QStringLiteral("<font color='blue' align='left' > %1 </font>").arg(money(sum, 3))));
     QCOMPARE(document.totalCaption, money(sum, 3));
 }
 
@@ -425,6 +447,7 @@ void ProposalDocumentTest::insertedValuesAreEscaped()
     in.particulars.address = QStringLiteral("Rua \"A\" <i>");
     in.notes = QStringLiteral("<img src=x onerror=alert(1)>");
     const BuiltDocument document = BuildProposalDocument(LayoutOf(DocumentKind::Imprimir2), rows, in);
+    const QString html = fromWindows1252(document.html);
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
 
     ExpectedParts d = parts();
@@ -444,9 +467,9 @@ void ProposalDocumentTest::insertedValuesAreEscaped()
     two.brand = QStringLiteral("&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;script&gt;alert(1)&lt;/script&gt;");
     expectItemRow(e, two);
     expectClosing(e, d);
-    QCOMPARE(e.mismatch(document.html), QString());
-    QVERIFY(!document.html.contains(QStringLiteral("<script")));
-    QCOMPARE(document.html.count(QStringLiteral("<tr>")), 3);
+    QCOMPARE(e.mismatch(html), QString());
+    QVERIFY(!html.contains(QStringLiteral("<script")));
+    QCOMPARE(html.count(QStringLiteral("<tr>")), 3);
     // The grid keeps the texts as they were typed.
     QCOMPARE(rows[1].description, QStringLiteral("a < b"));
 }
@@ -517,6 +540,51 @@ void ProposalDocumentTest::noRowsNothingDone()
     const BuiltDocument document = BuildProposalDocument(LayoutOf(DocumentKind::ImprimirLote2), shortRows, inputs());
     QCOMPARE(document.outcome, BuiltDocument::Outcome::Failed); // its empty lot number is not a number
     QCOMPARE(shortRows[0].total, QStringLiteral("0,000"));
+}
+
+void ProposalDocumentTest::onlyTheRowsReadChange_data()
+{
+    QTest::addColumn<DocumentKind>("kind");
+    for (int kind = 0; kind <= static_cast<int>(DocumentKind::ImprimirLoteParcial4); ++kind)
+        QTest::addRow("kind %d", kind) << static_cast<DocumentKind>(kind);
+}
+
+void ProposalDocumentTest::onlyTheRowsReadChange()
+{
+    QFETCH(DocumentKind, kind);
+    ItemRows rows = rowsToFill(kind, 700);
+    const ItemRows before = rows;
+    const BuiltDocument document = BuildProposalDocument(LayoutOf(kind), rows, inputs());
+    QCOMPARE(document.outcome, BuiltDocument::Outcome::Built);
+    const RowRange read = RowsRead(LayoutOf(kind), 700);
+    int changed = 0;
+    for (int r = 1; r <= 700; ++r) {
+        if (rows[r - 1] == before[r - 1])
+            continue;
+        QVERIFY2(read.contains(r), qPrintable(QStringLiteral("row %1").arg(r)));
+        ++changed;
+    }
+    QVERIFY(changed > 0);
+}
+
+void ProposalDocumentTest::theRowsReadMakeTheSameDocument_data() { onlyTheRowsReadChange_data(); }
+
+// A document built from the rows it reads alone is the one built from every row, and fills the
+// same cells.
+void ProposalDocumentTest::theRowsReadMakeTheSameDocument()
+{
+    QFETCH(DocumentKind, kind);
+    for (const int count : {150, 250, 700}) {
+        ItemRows all = rowsToFill(kind, count);
+        const RowRange read = RowsRead(LayoutOf(kind), count);
+        ItemRows some = all.mid(read.first - 1, read.count());
+        const BuiltDocument fromAll = BuildProposalDocument(LayoutOf(kind), all, inputs());
+        const BuiltDocument fromSome = BuildProposalDocument(LayoutOf(kind), some, count, inputs());
+        QCOMPARE(fromSome.outcome, fromAll.outcome);
+        QCOMPARE(fromSome.html, fromAll.html);
+        QCOMPARE(fromSome.totalCaption, fromAll.totalCaption);
+        QCOMPARE(some, all.mid(read.first - 1, read.count()));
+    }
 }
 
 void ProposalDocumentTest::supplierDocumentText_data()

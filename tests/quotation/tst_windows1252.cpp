@@ -15,6 +15,8 @@ private slots:
     void encodes_data();
     void encodes();
     void roundTripsEveryByte();
+    void writesWhereItIsTold_data();
+    void writesWhereItIsTold();
 };
 
 void Windows1252Test::decodesHighControlRange_data()
@@ -80,6 +82,22 @@ void Windows1252Test::encodes_data()
     QTest::newRow("C1 control taken by the euro") << QString(QChar(0x80)) << QByteArray("?");
     QTest::newRow("undefined byte kept") << QString(QChar(0x81)) << QByteArray("\x81");
     QTest::newRow("NUL") << QString(QChar(0)) << QByteArray(1, '\0');
+    // Long text is taken in blocks: what stands at a block's end is encoded as anywhere else.
+    const QString a15(15, QLatin1Char('a'));
+    const QString b20(20, QLatin1Char('b'));
+    QTest::newRow("long, plain then accent") << QString(40, QLatin1Char('x')) + QStringLiteral(u"é")
+                                             << QByteArray(40, 'x') + "\xE9";
+    QTest::newRow("long, outside the BMP across a block's end")
+        << a15 + QString::fromUcs4(U"\U0001F600") + b20 << QByteArray(15, 'a') + '?' + QByteArray(20, 'b');
+    QTest::newRow("long, lone surrogate at a block's end")
+        << a15 + QChar(0xD800) + b20 << QByteArray(15, 'a') + '?' + QByteArray(20, 'b');
+    const QString e20(20, QChar(0xE9));
+    QTest::newRow("long, others among letters of their own bytes")
+        << e20 + QChar(0x85) + e20 + QChar(0x81) + e20 + QChar(0x100) + e20 + QChar(0x2014) + e20
+        << QByteArray(20, '\xE9') + '?' + QByteArray(20, '\xE9') + '\x81' + QByteArray(20, '\xE9') + '?' +
+               QByteArray(20, '\xE9') + '\x97' + QByteArray(20, '\xE9');
+    QTest::newRow("long, accents in every block") << QStringLiteral(u"ação ").repeated(10)
+                                                   << QByteArray("a\xE7\xE3o ").repeated(10);
 }
 
 void Windows1252Test::encodes()
@@ -97,6 +115,26 @@ void Windows1252Test::roundTripsEveryByte()
     const QString text = fromWindows1252(all);
     QCOMPARE(text.size(), 256);
     QCOMPARE(toWindows1252(text), all);
+}
+
+void Windows1252Test::writesWhereItIsTold_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("one byte a character") << QStringLiteral(u"ção €") << QByteArray("\xE7\xE3o \x80");
+    QTest::newRow("fewer bytes than characters") << QString::fromUcs4(U"a\U0001F600b") << QByteArray("a?b");
+    QTest::newRow("nothing") << QString() << QByteArray();
+}
+
+// The bytes go where they are told and nowhere else; the end of what was written is returned.
+void Windows1252Test::writesWhereItIsTold()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QByteArray buffer(text.size() + 2, '.');
+    char* const end = WriteWindows1252(text, buffer.data() + 1);
+    QCOMPARE(end - buffer.constData(), 1 + bytes.size());
+    QCOMPARE(buffer, QByteArray(".") + bytes + QByteArray(text.size() + 1 - bytes.size(), '.'));
 }
 
 QTEST_APPLESS_MAIN(Windows1252Test)
