@@ -2,9 +2,11 @@
 
 namespace zelt {
 
-void DraftKeeper::follow(const QString& key, const QList<DraftRow>& rows, const QMap<int, QString>& lotValues)
+void DraftKeeper::follow(const QString& key, const QList<DraftRow>& rows, const QMap<int, QString>& lotValues,
+                         ShownRow shown)
 {
     m_key = key;
+    m_shown = std::move(shown);
     m_rows.clear();
     m_refused.clear();
     m_rows.reserve(rows.size());
@@ -17,6 +19,7 @@ void DraftKeeper::follow(const QString& key, const QList<DraftRow>& rows, const 
 void DraftKeeper::stop()
 {
     m_key.clear();
+    m_shown = nullptr;
     m_rows.clear();
     m_refused.clear();
     m_lotValues.clear();
@@ -31,7 +34,9 @@ bool DraftKeeper::keepRows(const QList<DraftRow>& rows)
     for (const DraftRow& row : rows) {
         m_refused.remove(row.row); // told again: as it reads now
         const auto kept = m_rows.constFind(row.row);
-        if (kept == m_rows.cend() || !(*kept == row))
+        const std::optional<DraftRow> before =
+            kept != m_rows.cend() ? std::optional<DraftRow>(*kept) : m_shown ? m_shown(row.row) : std::nullopt;
+        if (!before || !(*before == row))
             changed << row;
     }
     for (const DraftRow& row : std::as_const(m_refused))

@@ -114,12 +114,12 @@ QString Grid::text(int row, int col) const
     if (row == 0)
         return m_header.at(col);
     const Row& cells = m_rows[row - 1];
-    return isSet(cells, col) ? cells.cells.at(col) : baseText(row, col);
+    return isSet(cells, col) ? cells.cells.at(col) : givenText(row, col);
 }
 
-QString Grid::baseText(int row, int col) const
+QString Grid::givenText(int row, int col) const
 {
-    return row <= m_baseRows ? m_base->text(row - 1, col) : QString();
+    return row >= 1 && row <= m_baseRows && col < m_cols ? m_base->text(row - 1, col) : QString();
 }
 
 void Grid::setText(int row, int col, const QString& text)
@@ -135,7 +135,7 @@ void Grid::setText(int row, int col, const QString& text)
         if (cells.cells.isEmpty()) {
             cells.cells.resize(m_cols);
             for (int past = MarkedCols; past < m_cols; ++past)
-                cells.cells[past] = baseText(row, past);
+                cells.cells[past] = givenText(row, past);
         }
         cells.cells[col] = text;
         if (col < MarkedCols)

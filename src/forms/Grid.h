@@ -35,6 +35,10 @@ public:
 
     // The data rows, each as its cells in column order.
     QList<QStringList> dataRowTexts() const;
+    // Whether a cell of the data row was set since its rows were given.
+    bool cellsSet(int row) const { return row >= 1 && row < rows() && !m_rows[row - 1].cells.isEmpty(); }
+    // The cell as the rows were given (setRowsFrom), whatever was set in it since; empty past them.
+    QString givenText(int row, int col) const;
 
     // Row 0 is the header. A cell outside the grid reads empty and ignores writes.
     QString text(int row, int col) const;
@@ -126,7 +130,6 @@ private:
     {
         return col >= MarkedCols ? !row.cells.isEmpty() : ((row.set >> col) & 1u) != 0;
     }
-    QString baseText(int row, int col) const;
     QStringList rowTexts(int row) const; // every cell of a data row, decoded
     void recordChange(int row);
     void recordChangeOfAll();

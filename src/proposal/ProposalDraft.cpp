@@ -74,7 +74,19 @@ void ProposalDraft::follow()
         else
             noteWrite(m_drafts.store().remove(key));
     }
-    m_drafts.follow(key, rowsOf(m_sheet.everyItem()), lotValuesShown());
+    // The rows as the load gave them are read when first kept; only those already set are taken now.
+    const Grid& grid = m_sheet.everyItem();
+    QList<DraftRow> setRows;
+    for (int row = 1; row < grid.rows(); ++row) {
+        if (grid.cellsSet(row))
+            setRows << rowOf(grid, row, row);
+    }
+    m_drafts.follow(key, setRows, lotValuesShown(), [&grid](int row) -> std::optional<DraftRow> {
+        if (row < 1 || row >= grid.rows())
+            return std::nullopt;
+        return DraftRow{row, grid.givenText(row, ColUnitPrice), grid.givenText(row, ColBrand),
+                        grid.givenText(row, ColTotal)};
+    });
 }
 
 bool ProposalDraft::offer(const Draft& draft)
@@ -120,15 +132,6 @@ void ProposalDraft::restore(const Draft& draft)
 DraftRow ProposalDraft::rowOf(const Grid& grid, int row, int draftRow) const
 {
     return {draftRow, grid.text(row, ColUnitPrice), grid.text(row, ColBrand), grid.text(row, ColTotal)};
-}
-
-QList<DraftRow> ProposalDraft::rowsOf(const Grid& grid) const
-{
-    QList<DraftRow> rows;
-    rows.reserve(grid.dataRows());
-    for (int row = 1; row < grid.rows(); ++row)
-        rows << rowOf(grid, row, row);
-    return rows;
 }
 
 QMap<int, QString> ProposalDraft::lotValuesShown() const

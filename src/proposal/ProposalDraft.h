@@ -30,7 +30,6 @@ private:
     bool offer(const Draft& draft);
     void restore(const Draft& draft);
     DraftRow rowOf(const Grid& grid, int row, int draftRow) const;
-    QList<DraftRow> rowsOf(const Grid& grid) const;
     QMap<int, QString> lotValuesShown() const;
     void keepRow(int row);
     void keepItemRows(const QList<int>& settled);
