@@ -8,7 +8,7 @@
 //     bench_report                  the whole report, as a Markdown table
 //     bench_report --json           one JSON object a line, one per size, for programs
 //     bench_report --measure 5000   one size, one JSON line (used by the two above)
-//     bench_report --road ITEMS.LCT LOTES.LCT
+//     bench_report --road ITEMS.LCT LOTES.LCT UM.LCT
 //                                   the program's own road alone: load both, open and return a lot,
 //                                   documents and answer; prints the peak resident bytes and the
 //                                   bytes kept after the load
@@ -188,11 +188,15 @@ double draftSettleUs()
 
 // The program's own road in this process, nothing else held: prints the peak resident bytes and
 // the bytes that the item quotation's load keeps.
-int road(const QString& itemPath, const QString& lotPath)
+int road(const QString& itemPath, const QString& lotPath, const QString& warmUpPath)
 {
     LoadedProposalForm w;
     w.load();
     w.session.ProposalValidity = QDate(2024, 4, 30);
+    // A quotation of one item first, so that what the load keeps is not mixed with the program's
+    // own code and libraries coming into memory on their first use.
+    w.openQuotation(warmUpPath);
+    w.dialogs.messages.clear();
     malloc_trim(0);
     const qint64 before = residentBytes();
     w.openQuotation(itemPath);
@@ -208,11 +212,12 @@ int road(const QString& itemPath, const QString& lotPath)
 }
 
 // The road measured in a process of its own: {peak, kept}.
-std::pair<qint64, qint64> roadInItsOwnProcess(const QString& itemPath, const QString& lotPath)
+std::pair<qint64, qint64> roadInItsOwnProcess(const QString& itemPath, const QString& lotPath,
+                                              const QString& warmUpPath)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--road"), itemPath, lotPath});
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--road"), itemPath, lotPath, warmUpPath});
     if (!child.waitForFinished(-1) || child.exitCode() != 0)
         return {0, 0};
     const QList<QByteArray> v = child.readAllStandardOutput().trimmed().split(' ');
@@ -226,7 +231,8 @@ int measure(int items)
     const QByteArray itemBytes = quotationBytes(items, false);
     const QString itemPath = files.writeBytes(QStringLiteral("ITENS.LCT"), itemBytes);
     const QString lotPath = files.writeBytes(QStringLiteral("LOTES.LCT"), quotationBytes(items, true));
-    const auto [roadPeak, keptAfterLoad] = roadInItsOwnProcess(itemPath, lotPath);
+    const QString warmUpPath = files.writeBytes(QStringLiteral("UM.LCT"), quotationBytes(1, false));
+    const auto [roadPeak, keptAfterLoad] = roadInItsOwnProcess(itemPath, lotPath, warmUpPath);
     LoadedProposalForm w;
     w.load();
     w.session.ProposalValidity = QDate(2024, 4, 30);
@@ -324,7 +330,7 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == QStringLiteral("--measure"))
         return measure(arguments[2].toInt());
-    if (arguments.size() == 4 && arguments[1] == QStringLiteral("--road"))
-        return road(arguments[2], arguments[3]);
+    if (arguments.size() == 5 && arguments[1] == QStringLiteral("--road"))
+        return road(arguments[2], arguments[3], arguments[4]);
     return report(QCoreApplication::applicationFilePath(), arguments.contains(QStringLiteral("--json")));
 }
