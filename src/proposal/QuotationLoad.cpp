@@ -9,6 +9,7 @@
 #include "quotation/RowTotal.h"
 #include "quotation/Windows1252.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -150,27 +151,33 @@ void LoadPass::readRow(int n, const char* record, ByteRange lotField, double lot
     m_lastRecord = record;
     m_cells.add(fieldOf(record, byLots ? Field::LotItemCode : Field::ItemCode));
     const ByteRange unit = fieldOf(record, Field::Unit);
-    if (unit.size == 1)
-        m_cells.add(QByteArray(" ") + unit.data[0]);
-    else
+    if (unit.size == 1) {
+        const char shown[] = {' ', unit.data[0]};
+        m_cells.add(shown, 2);
+    } else {
         m_cells.add(unit.data + std::max<qsizetype>(unit.size - 2, 0), std::min<qsizetype>(unit.size, 2));
+    }
     m_cells.add(fieldOf(record, Field::Description));
     const ByteRange quantity = fieldOf(record, Field::Quantity);
     m_cells.add(quantity);
     const ByteRange price = fieldOf(record, Field::UnitPrice);
-    m_cell.clear();
+    m_cell.resize(0); // keeps its room for the next cell
     AppendUnitPriceCell(m_cell, price);
     const int row = n;
     const int sumLot = byLots ? lotOfLotField(lotField) : 0;
     if (byLots && sumLot > 0 && sumLot == m_load.lotsReached + 1)
         ++m_load.lotsReached;
     const bool zeroShown = m_cell.isEmpty() && (!byLots || (sumLot >= 1 && sumLot <= m_load.lotsReached));
-    m_cells.add(zeroShown ? QByteArray(ZeroCell) : m_cell);
+    if (zeroShown)
+        m_cells.add(ZeroCell, 6);
+    else
+        m_cells.add(m_cell);
     m_cells.add(fieldOf(record, Field::Brand));
     const auto total = addTotal(record, quantity, price);
     m_cells.add(byLots ? lotField : ByteRange{});
-    m_cell.setNum(n);
-    m_cells.add(m_cell);
+    char digits[12];
+    const auto written = std::to_chars(digits, digits + sizeof digits, n);
+    m_cells.add(digits, written.ptr - digits);
     if (byLots)
         countLotRow(row, sumLot, price.size > 0, total);
     else
@@ -190,7 +197,7 @@ std::optional<AmountSum::Units> LoadPass::addTotal(const char* record, ByteRange
         m_cells.addEmpty();
         return std::nullopt;
     }
-    m_cell.clear();
+    m_cell.resize(0);
     std::optional<AmountSum::Units> units;
     if (!*m_byLots) {
         units = appendAmount(m_cell, PlainRowTotal(quantity.data, quantity.size, price.data, price.size),
