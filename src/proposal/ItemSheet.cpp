@@ -5,12 +5,10 @@
 #include "quotation/Amount.h"
 #include "quotation/Numbers.h"
 #include "proposal/QuotationLoad.h"
-#include "quotation/RecordDisplay.h"
 #include "quotation/RowTotal.h"
 #include "quotation/TextForms.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace zelt {

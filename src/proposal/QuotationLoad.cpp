@@ -69,7 +69,9 @@ public:
 private:
     void findLot(const char* record, double lot);
     void readRow(int n, const char* record, ByteRange lotField, double lot);
-    void addKey(ByteRange identification);
+    void stopAt(const char* record);
+    void addUnit(ByteRange unit);
+    void addPrice(ByteRange price, bool blankReadsZero);
     std::optional<AmountSum::Units> addTotal(const char* record, ByteRange quantity, ByteRange price);
     void countLotRow(int row, int lot, bool priceGiven, std::optional<AmountSum::Units> total);
 
@@ -124,54 +126,27 @@ void LoadPass::findLot(const char* record, double lot)
     }
 }
 
-void LoadPass::addKey(ByteRange identification)
-{
-    m_cells.add(identification.data, std::min<qsizetype>(identification.size, 24));
-}
-
 void LoadPass::readRow(int n, const char* record, ByteRange lotField, double lot)
 {
-    const bool byLots = *m_byLots;
     const ByteRange identification = fieldOf(record, Field::Identification);
-    addKey(identification);
-    if (record[RecordLength - 1] != '#') { // a record of another version stops the reading
-        m_load.complete = false;
-        for (int col = ColCode; col < ItemColumnCount; ++col) {
-            if (col == ColUnitPrice && !byLots)
-                m_cells.add(ZeroCell, 6); // every price of an item quotation reads as a number
-            else
-                m_cells.addEmpty();
-        }
-        m_load.rowTotals.append(std::nullopt);
-        m_load.records.push_back({});
-        m_load.clientNames.addEmpty();
-        std::memcpy(m_load.lastRead.data(), record, RecordLength);
+    m_cells.add(identification.data, std::min<qsizetype>(identification.size, 24)); // the key
+    if (record[RecordLength - 1] != '#') {
+        stopAt(record);
         return;
     }
     m_lastRecord = record;
+    const bool byLots = *m_byLots;
     m_cells.add(fieldOf(record, byLots ? Field::LotItemCode : Field::ItemCode));
-    const ByteRange unit = fieldOf(record, Field::Unit);
-    if (unit.size == 1) {
-        const char shown[] = {' ', unit.data[0]};
-        m_cells.add(shown, 2);
-    } else {
-        m_cells.add(unit.data + std::max<qsizetype>(unit.size - 2, 0), std::min<qsizetype>(unit.size, 2));
-    }
+    addUnit(fieldOf(record, Field::Unit));
     m_cells.add(fieldOf(record, Field::Description));
     const ByteRange quantity = fieldOf(record, Field::Quantity);
     m_cells.add(quantity);
     const ByteRange price = fieldOf(record, Field::UnitPrice);
-    m_cell.resize(0); // keeps its room for the next cell
-    AppendUnitPriceCell(m_cell, price);
-    const int row = n;
     const int sumLot = byLots ? lotOfLotField(lotField) : 0;
     if (byLots && sumLot > 0 && sumLot == m_load.lotsReached + 1)
         ++m_load.lotsReached;
-    const bool zeroShown = m_cell.isEmpty() && (!byLots || (sumLot >= 1 && sumLot <= m_load.lotsReached));
-    if (zeroShown)
-        m_cells.add(ZeroCell, 6);
-    else
-        m_cells.add(m_cell);
+    // A blank price reads as zero in an item quotation, and in a lot already reached.
+    addPrice(price, !byLots || (sumLot >= 1 && sumLot <= m_load.lotsReached));
     m_cells.add(fieldOf(record, Field::Brand));
     const auto total = addTotal(record, quantity, price);
     m_cells.add(byLots ? lotField : ByteRange{});
@@ -179,14 +154,52 @@ void LoadPass::readRow(int n, const char* record, ByteRange lotField, double lot
     const auto written = std::to_chars(digits, digits + sizeof digits, n);
     m_cells.add(digits, written.ptr - digits);
     if (byLots)
-        countLotRow(row, sumLot, price.size > 0, total);
+        countLotRow(n, sumLot, price.size > 0, total);
     else
         m_load.rowTotals.append(total);
     m_load.clientNames.add(fieldOf(record, Field::ClientName));
-    const FieldLayout& lotLayout = layoutOf(Field::LotNumber);
+    const char* lotFieldStart = record + layoutOf(Field::LotNumber).offset;
     m_load.records.push_back({true, lot, quantity.size > 0, price.size > 0,
                               IsPresentBytes(identification.data, identification.size),
-                              static_cast<quint8>(lotField.size == 0 ? 0 : lotField.data - (record + lotLayout.offset))});
+                              static_cast<quint8>(lotField.size == 0 ? 0 : lotField.data - lotFieldStart)});
+}
+
+// A record of another version stops the reading: its row has the key alone, and it stays in the
+// record buffer.
+void LoadPass::stopAt(const char* record)
+{
+    m_load.complete = false;
+    for (int col = ColCode; col < ItemColumnCount; ++col) {
+        if (col == ColUnitPrice && !*m_byLots)
+            m_cells.add(ZeroCell, 6); // every price of an item quotation reads as a number
+        else
+            m_cells.addEmpty();
+    }
+    m_load.rowTotals.append(std::nullopt);
+    m_load.records.push_back({});
+    m_load.clientNames.addEmpty();
+    std::memcpy(m_load.lastRead.data(), record, RecordLength);
+}
+
+// The last two characters of a blank followed by the unit.
+void LoadPass::addUnit(ByteRange unit)
+{
+    if (unit.size == 1) {
+        const char shown[] = {' ', unit.data[0]};
+        m_cells.add(shown, 2);
+    } else {
+        m_cells.add(unit.data + std::max<qsizetype>(unit.size - 2, 0), std::min<qsizetype>(unit.size, 2));
+    }
+}
+
+void LoadPass::addPrice(ByteRange price, bool blankReadsZero)
+{
+    m_cell.resize(0); // keeps its room for the next cell
+    AppendUnitPriceCell(m_cell, price);
+    if (m_cell.isEmpty() && blankReadsZero)
+        m_cells.add(ZeroCell, 6);
+    else
+        m_cells.add(m_cell);
 }
 
 // The total cell: empty unless quantity and price are both given; an item quotation's row total,
