@@ -2,9 +2,9 @@
 
 #include "proposal/ItemGridRows.h"
 #include "proposal/LotDisplay.h"
+#include "proposal/QuotationLoad.h"
 #include "quotation/Amount.h"
 #include "quotation/Numbers.h"
-#include "proposal/QuotationLoad.h"
 #include "quotation/RowTotal.h"
 #include "quotation/TextForms.h"
 
