@@ -122,7 +122,7 @@ void ItemSheet::indexLots(QuotationLoad& load)
     for (int row = 1; row < Grid_Atualizacao.rows(); ++row) {
         const int lot = static_cast<int>(LeadingNumber(Grid_Atualizacao.text(row, 0)));
         if (lot >= 1 && lot <= load.lotsReached)
-            Grid_Atualizacao.setText(row, 1, load.lotValues.value(lot).format(CellPattern));
+            Grid_Atualizacao.setText(row, 1, load.lotValues[lot].format(CellPattern));
     }
     m_lotItems.keep(load);
 }

@@ -144,7 +144,7 @@ void LoadPass::readRow(int n, const char* record, ByteRange lotField, double lot
     const ByteRange price = fieldOf(record, Field::UnitPrice);
     const int sumLot = byLots ? lotOfLotField(lotField) : 0;
     if (byLots && sumLot > 0 && sumLot == m_load.lotsReached + 1)
-        ++m_load.lotsReached;
+        m_load.lotValues.resize(++m_load.lotsReached + 1);
     // A blank price reads as zero in an item quotation, and in a lot already reached.
     addPrice(price, !byLots || (sumLot >= 1 && sumLot <= m_load.lotsReached));
     m_cells.add(fieldOf(record, Field::Brand));

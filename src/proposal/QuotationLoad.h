@@ -7,7 +7,6 @@
 #include "quotation/Amount.h"
 #include "quotation/QuotationRecord.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -51,7 +50,7 @@ struct QuotationLoad {
     // A quotation by lots: the lots reached in order 1, 2, 3, ... through the rows, each with the
     // sum of its items' totals; the rows of lots reached late whose blank unit price shows as zero.
     int lotsReached = 0;
-    QHash<int, AmountSum> lotValues;
+    QList<AmountSum> lotValues; // by lot number, up to lotsReached
     QList<int> zeroPricesLater;
 };
 
