@@ -112,19 +112,21 @@ bool QuotationStream::fail(QString* error) const
 
 bool QuotationStream::readBytes(const ChunkVisitor& visit, QString* error)
 {
-    m_buffer.resize(static_cast<std::size_t>(ChunkRecords * RecordLength));
+    constexpr qsizetype Chunk = ChunkRecords * RecordLength;
+    if (!m_buffer)
+        m_buffer.reset(new char[Chunk]); // filled by each read, never read before
     ContentKey key;
     qint64 total = 0;
     for (;;) {
-        const qsizetype got = readUpTo(m_fd, m_buffer.data(), static_cast<qsizetype>(m_buffer.size()));
+        const qsizetype got = readUpTo(m_fd, m_buffer.get(), Chunk);
         if (got < 0)
             return fail(error);
         total += got;
         if (total > LargestQuotationBytes) // it grew after it was opened
             return fail(error);
-        key.add(m_buffer.data(), got);
-        visit(m_buffer.data(), got);
-        if (got < static_cast<qsizetype>(m_buffer.size()))
+        key.add(m_buffer.get(), got);
+        visit(m_buffer.get(), got);
+        if (got < Chunk)
             break; // the end of the file
     }
     m_recordCount = RecordCount(total);
@@ -151,7 +153,7 @@ bool QuotationStream::readRecords(const RecordVisitor& visit, QString* error)
     if (!read)
         return false;
     if (m_recordCount > handed) {
-        char* last = m_buffer.data() + (tail - m_buffer.data());
+        char* last = m_buffer.get() + (tail - m_buffer.get());
         std::memset(last + tailSize, ' ', static_cast<std::size_t>(RecordLength - tailSize));
         visit(++handed, last);
     }

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
-#include <vector>
+#include <memory>
 
 namespace zelt {
 
@@ -48,7 +48,7 @@ private:
     int m_fd = -1;
     QString m_name;
     qint64 m_openedSize = 0;
-    std::vector<char> m_buffer; // one chunk of whole records
+    std::unique_ptr<char[]> m_buffer; // one chunk of whole records
     int m_recordCount = 0;
     QString m_contentKey;
 };
