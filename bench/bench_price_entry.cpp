@@ -31,19 +31,26 @@ QList<Item> itemsOf(int count)
     return items;
 }
 
+// The form with count items loaded; false, with the benchmark told, when it did not take them all.
+bool loadItems(benchmark::State& state, QuotationFixture& files, LoadedProposalForm& w, int count)
+{
+    w.load();
+    w.openQuotation(files.write(QStringLiteral("itens.LCT"), itemsOf(count)));
+    if (w.form().Grid_DadosArq.dataRows() == count)
+        return true;
+    state.SkipWithError("the form did not load every item");
+    return false;
+}
+
 void SettleRowAndRecalcTotals(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     QuotationFixture files;
     LoadedProposalForm w;
-    w.load();
-    w.openQuotation(files.write(QStringLiteral("itens.LCT"), itemsOf(count)));
+    if (!loadItems(state, files, w, count))
+        return;
     frm_Recebimento_Proposta& form = w.form();
     Grid& grid = form.Grid_DadosArq;
-    if (grid.dataRows() != count) {
-        state.SkipWithError("the form did not load every item");
-        return;
-    }
     const int row = (count + 1) / 2;
     const QString typed[] = {QStringLiteral("12,5"), QStringLiteral("1234")};
     const int cols[] = {ColQuantity, ColBrand}; // left and right of the price: the row is settled
@@ -70,14 +77,10 @@ void LeaveGridAfterTyping(benchmark::State& state)
     const bool leave = state.range(1) == 1;
     QuotationFixture files;
     LoadedProposalForm w;
-    w.load();
-    w.openQuotation(files.write(QStringLiteral("itens.LCT"), itemsOf(count)));
+    if (!loadItems(state, files, w, count))
+        return;
     frm_Recebimento_Proposta& form = w.form();
     Grid& grid = form.Grid_DadosArq;
-    if (grid.dataRows() != count) {
-        state.SkipWithError("the form did not load every item");
-        return;
-    }
     form.Grid_DadosArq_LostFocus(); // every row settled once, as after the first leaving
     const int row = (count + 1) / 2;
     const QString typed[] = {QStringLiteral("12,5"), QStringLiteral("1234")};

@@ -38,9 +38,4 @@ void CellBytes::squeeze()
     m_ends.shrink_to_fit();
 }
 
-qsizetype CellBytes::heldBytes() const
-{
-    return m_bytes.capacity() + static_cast<qsizetype>(m_ends.capacity() * sizeof(quint32));
-}
-
 } // namespace zelt

@@ -31,7 +31,6 @@ public:
 
     // Gives back the room reserved beyond what was added.
     void squeeze();
-    qsizetype heldBytes() const;
 
 private:
     int m_cols;

@@ -9,6 +9,7 @@
 #include "quotation/TextForms.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 
 namespace zelt {
@@ -89,19 +90,11 @@ ItemsRead ItemSheet::readItems(QuotationLoad& load, Grid& grid)
     RecordCount = load.recordCount;
     RecordBuffer = load.lastRead;
     grid.setRowsFrom(load.cells);
-    ItemsRead read;
+    m_lotItems.keep(load);
+    QList<int> rows(grid.dataRows());
+    std::iota(rows.begin(), rows.end(), 1);
+    ItemsRead read = readOf(rows);
     read.complete = load.complete;
-    for (int row = static_cast<int>(load.records.size()); row >= 1 && read.lastIdentified == 0; --row) {
-        const LoadedRecord& record = load.records[static_cast<std::size_t>(row - 1)];
-        if (record.filled && read.lastFilled == 0) {
-            read.lastFilled = row;
-            read.clientName = load.clientNames.text(row - 1, 0);
-        }
-        if (record.filled && record.identified) {
-            read.lastIdentified = row;
-            read.identification = grid.text(row, ColKey);
-        }
-    }
     if (&grid == &Grid_DadosArq) {
         // The load's totals are counted as they were read: the next count starts from them.
         m_itemTotals.reset(grid.rows());
@@ -124,7 +117,6 @@ void ItemSheet::indexLots(QuotationLoad& load)
         if (lot >= 1 && lot <= load.lotsReached)
             Grid_Atualizacao.setText(row, 1, load.lotValues[lot].format(CellPattern));
     }
-    m_lotItems.keep(load);
 }
 
 // The cells of an item of the open lot, from its record as the load read it: as the all-items
@@ -158,20 +150,31 @@ ItemsRead ItemSheet::readLotItems()
     const QList<int> rows = m_lotItems.rowsOf(CurrentLot);
     auto cells = std::make_shared<CellBytes>(ItemColumnCount);
     cells->reserve(static_cast<int>(rows.size()), 0);
-    ItemsRead read;
-    for (const int row : rows) {
+    for (const int row : rows)
         addLotItemRow(*cells, row);
-        read.lastFilled = row;
-        if (m_lotItems.record(row).identified) {
-            read.lastIdentified = row;
-            read.identification = Gasparzinho.text(row, ColKey);
-        }
-    }
-    if (read.lastFilled > 0)
-        read.clientName = m_lotItems.clientName(read.lastFilled);
     Grid_DadosArq.setRowsFrom(std::move(cells));
     // A reading of the file record by record would leave its last record in the buffer.
     RecordBuffer = m_lotItems.lastRecord();
+    return readOf(rows);
+}
+
+// The last of the rows whose record was read whole, and the last of those with an
+// identification: the form shows the client and the header from them.
+ItemsRead ItemSheet::readOf(const QList<int>& rows) const
+{
+    ItemsRead read;
+    for (const int row : rows) {
+        const LoadedRecord& record = m_lotItems.record(row);
+        if (!record.filled)
+            continue;
+        read.lastFilled = row;
+        if (record.identified)
+            read.lastIdentified = row;
+    }
+    if (read.lastIdentified > 0)
+        read.identification = m_lotItems.text(read.lastIdentified, ColKey);
+    if (read.lastFilled > 0)
+        read.clientName = m_lotItems.clientName(read.lastFilled);
     return read;
 }
 
@@ -347,10 +350,8 @@ int ItemSheet::allItemsRowOf(int itemRow)
 {
     Grid& items = Grid_DadosArq;
     items.setCurrent(itemRow, ColLot);
-    const QString lot = items.text(itemRow, ColLot);
     items.setCurrent(itemRow, ColSeq);
-    const int row = m_lotItems.find(lot, items.text(itemRow, ColSeq));
-    return row < Gasparzinho.rows() ? row : 0;
+    return storedRowOf(itemRow);
 }
 
 int ItemSheet::storedRowOf(int itemRow) const

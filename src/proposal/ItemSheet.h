@@ -80,7 +80,7 @@ public:
     ItemsRead readItems(QuotationLoad& load, Grid& grid);
     // The items of the open lot into the item grid, in file order, from what the load kept.
     ItemsRead readLotItems();
-    // Keeps what opening a lot needs and puts each lot's value into the lot grid.
+    // Puts each lot's value into the lot grid.
     void indexLots(QuotationLoad& load);
     // The load is over: the file's content key is kept, and the load told as loaded.
     void finishLoad(const QString& contentKey);
@@ -138,6 +138,7 @@ signals:
 
 private:
     void addLotItemRow(CellBytes& cells, int row) const;
+    ItemsRead readOf(const QList<int>& rows) const;
     void countRows(const Grid::ChangedRows& changed);
     void countItemRow(int row);
     void noteUnsettled(const Grid::ChangedRows& changed);

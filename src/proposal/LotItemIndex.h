@@ -1,7 +1,7 @@
 #pragma once
-// What the load of a quotation by lots keeps of each record read into the all-items grid: its
-// cells as read, its lot, its client; opening a lot and returning from it then take the lot's
-// items from here, in time that follows the lot, without reading the file again.
+// What a load keeps of each record read into the grid (the item grid, or the all-items grid of a
+// quotation by lots): its cells as read, its lot, its client; opening a lot and returning from it
+// then take the lot's items from here, in time that follows the lot, without reading the file again.
 #include "proposal/QuotationLoad.h"
 
 #include <QList>
@@ -25,6 +25,7 @@ public:
     // Of an all-items row: the record as the load kept it, its cells as read, its client's name.
     const LoadedRecord& record(int row) const { return m_records[static_cast<std::size_t>(row - 1)]; }
     ByteRange cell(int row, int col) const { return m_cells ? m_cells->bytes(row - 1, col) : ByteRange{}; }
+    QString text(int row, int col) const { return m_cells ? m_cells->text(row - 1, col) : QString(); }
     QString clientName(int row) const { return m_clientNames.text(row - 1, 0); }
     // The last record of the file, as read whole.
     const QuotationRecord& lastRecord() const { return m_lastRecord; }

@@ -3,7 +3,6 @@
 #include "proposal/ItemColumns.h"
 #include "quotation/AmountBytes.h"
 #include "quotation/Numbers.h"
-#include "quotation/QuotationFile.h"
 #include "quotation/QuotationStream.h"
 #include "quotation/RecordDisplay.h"
 #include "quotation/RowTotal.h"
@@ -12,7 +11,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <functional>
 
 namespace zelt {
 
@@ -38,24 +36,50 @@ double leadingLot(ByteRange lot)
     return LeadingNumber(decoded(lot));
 }
 
+// The lot of an all-items row's lot cell as the lot values count it: a whole number from 1 to
+// 10^9 read as RegionalNumber reads it, else 0.
+int lotOfLotCell(const QString& cell)
+{
+    const auto lot = RegionalNumber(cell);
+    if (!lot || *lot < 1 || *lot != std::floor(*lot) || *lot > 1e9)
+        return 0;
+    return static_cast<int>(*lot);
+}
+
 int lotOfLotField(ByteRange lot)
 {
     if (const auto whole = PlainWholeNumber(lot.data, lot.size))
         return *whole;
-    return lot.size == 0 ? 0 : LotOfLotCell(decoded(lot));
+    return lot.size == 0 ? 0 : lotOfLotCell(decoded(lot));
 }
 
-// An amount written into out: from ten-thousandths, or from the text a general writer gave.
-std::optional<AmountSum::Units> appendAmount(QByteArray& out, std::optional<std::int64_t> plain,
-                                             const std::function<QString()>& general)
+// An amount written into out, from its ten-thousandths or as a general writer wrote it; what it
+// counts in a sum.
+std::optional<AmountSum::Units> appendAmount(QByteArray& out, std::int64_t tenThousandths)
 {
-    if (plain) {
-        AppendCellAmount(out, *plain);
-        return *plain;
+    AppendCellAmount(out, tenThousandths);
+    return tenThousandths;
+}
+
+std::optional<AmountSum::Units> appendAmount(QByteArray& out, const QString& written)
+{
+    out += toWindows1252(written);
+    return AmountSum::unitsOf(written);
+}
+
+// The display of a trimmed unit-price field: empty, a number in the cell format, or zero.
+void appendUnitPriceCell(QByteArray& out, ByteRange price)
+{
+    if (price.size == 0)
+        return;
+    if (price.data[0] < '0' || price.data[0] > '9') {
+        out.append(ZeroCell);
+        return;
     }
-    const QString text = general();
-    out += toWindows1252(text);
-    return AmountSum::unitsOf(text);
+    if (const auto plain = PlainTenThousandths(price.data, price.size))
+        AppendCellAmount(out, *plain);
+    else
+        out += toWindows1252(UnitPriceDisplay(decoded(price)));
 }
 
 // One pass over the records of a quotation file.
@@ -195,7 +219,7 @@ void LoadPass::addUnit(ByteRange unit)
 void LoadPass::addPrice(ByteRange price, bool blankReadsZero)
 {
     m_cell.resize(0); // keeps its room for the next cell
-    AppendUnitPriceCell(m_cell, price);
+    appendUnitPriceCell(m_cell, price);
     if (m_cell.isEmpty() && blankReadsZero)
         m_cells.add(ZeroCell, 6);
     else
@@ -213,14 +237,16 @@ std::optional<AmountSum::Units> LoadPass::addTotal(const char* record, ByteRange
     m_cell.resize(0);
     std::optional<AmountSum::Units> units;
     if (!*m_byLots) {
-        units = appendAmount(m_cell, PlainRowTotal(quantity.data, quantity.size, price.data, price.size),
-                             [&] { return RowTotal(decoded(quantity), decoded(price)); });
+        if (const auto plain = PlainRowTotal(quantity.data, quantity.size, price.data, price.size))
+            units = appendAmount(m_cell, *plain);
+        else
+            units = appendAmount(m_cell, RowTotal(decoded(quantity), decoded(price)));
     } else {
         const ByteRange stored = fieldOf(record, Field::TotalValue);
-        const auto plain = PlainTenThousandths(stored.data, stored.size);
-        const std::optional<QString> general = plain ? std::nullopt : FormatRegional(decoded(stored), CellPattern);
-        if (plain || general)
-            units = appendAmount(m_cell, plain, [&] { return *general; });
+        if (const auto plain = PlainTenThousandths(stored.data, stored.size))
+            units = appendAmount(m_cell, *plain);
+        else if (const auto general = FormatRegional(decoded(stored), CellPattern))
+            units = appendAmount(m_cell, *general);
         else
             m_cell.append(stored.data, stored.size); // kept as it stands
     }
@@ -284,28 +310,6 @@ std::optional<QuotationLoad> ReadQuotation(const QString& path, QString* error)
     if (load && load->byLots != load->rowsReadByLots)
         load = readOnce(path, load->byLots, error);
     return load;
-}
-
-int LotOfLotCell(const QString& cell)
-{
-    const auto lot = RegionalNumber(cell);
-    if (!lot || *lot < 1 || *lot != std::floor(*lot) || *lot > 1e9)
-        return 0;
-    return static_cast<int>(*lot);
-}
-
-void AppendUnitPriceCell(QByteArray& out, ByteRange price)
-{
-    if (price.size == 0)
-        return;
-    if (price.data[0] < '0' || price.data[0] > '9') {
-        out.append(ZeroCell);
-        return;
-    }
-    if (const auto plain = PlainTenThousandths(price.data, price.size))
-        AppendCellAmount(out, *plain);
-    else
-        out += toWindows1252(UnitPriceDisplay(decoded(price)));
 }
 
 } // namespace zelt

@@ -58,11 +58,4 @@ struct QuotationLoad {
 // opened or read.
 std::optional<QuotationLoad> ReadQuotation(const QString& path, QString* error);
 
-// The lot of an all-items row's lot cell as the lot values count it: a whole number from 1 to
-// 10^9 read as RegionalNumber reads it, else 0.
-int LotOfLotCell(const QString& cell);
-
-// The display of a trimmed unit-price field: empty, a number in the cell format, or zero.
-void AppendUnitPriceCell(QByteArray& out, ByteRange price);
-
 } // namespace zelt

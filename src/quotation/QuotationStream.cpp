@@ -21,6 +21,9 @@ namespace {
 // Records read at a time: a chunk small enough to stay in the cache while it is hashed and
 // decoded, large enough that the reads are few.
 constexpr qsizetype ChunkRecords = 16;
+// A short last read (less than half a record, or nothing) leaves the last record of the chunk
+// before it where it was, which readRecords promises.
+static_assert(ChunkRecords >= 2);
 
 QString fileNameOf(const QString& path)
 {

@@ -29,8 +29,9 @@ public:
 
     // Reads the whole file and hands over every record as RecordCount counts them: a last record
     // cut short is filled with blanks, a remainder too short to count is passed over (it still
-    // goes into the key). False, and a message in *error, when a read fails or the file grows
-    // past the limit while it is read.
+    // goes into the key). The last record handed over stays readable where it was handed until
+    // the stream is read again or goes. False, and a message in *error, when a read fails or the
+    // file grows past the limit while it is read.
     bool readRecords(const RecordVisitor& visit, QString* error = nullptr);
     // The same reading, handing over the bytes as they stand.
     bool readBytes(const ChunkVisitor& visit, QString* error = nullptr);

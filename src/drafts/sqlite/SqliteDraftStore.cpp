@@ -137,10 +137,9 @@ bool SqliteDraftStore::open()
         || !run(m_db, QStringLiteral("PRAGMA journal_mode = WAL")) || !run(m_db, QStringLiteral("PRAGMA synchronous = NORMAL"))
         || !run(m_db, QStringLiteral("PRAGMA busy_timeout = 2000")) || !createTables())
         return false;
-    const QVariant handle = m_db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+    m_handle = SqliteHandleOf(m_db);
+    if (!m_handle)
         return false;
-    m_handle = *static_cast<sqlite3* const*>(handle.constData());
     m_statements = std::make_unique<Statements>();
     if (!m_statements->prepare(m_handle))
         return false;

@@ -4,10 +4,14 @@
 // library's work alone, without a statement compiled or a QVariant made for each value.
 #include <QString>
 
+class QSqlDatabase;
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace zelt {
+
+// The SQLite handle under Qt's connection; none when the connection is not SQLite's or not open.
+sqlite3* SqliteHandleOf(const QSqlDatabase& db);
 
 class SqliteStatement {
 public:

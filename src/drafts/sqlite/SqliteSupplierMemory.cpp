@@ -1,4 +1,6 @@
 #include "drafts/sqlite/SqliteSupplierMemory.h"
+
+#include "drafts/sqlite/SqliteStatement.h"
 #include "drafts/Draft.h"
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -175,12 +177,11 @@ Recalled<QHash<QString, OfferedPrice>> SqliteSupplierMemory::prices()
 // taken from the library as it steps, without a QVariant for each of 160,000 values.
 bool SqliteSupplierMemory::readPrices()
 {
-    const QVariant handle = m_db.driver() ? m_db.driver()->handle() : QVariant();
-    if (!m_ready || !handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+    sqlite3* db = m_ready ? SqliteHandleOf(m_db) : nullptr;
+    if (!db)
         return readPricesThroughQt();
-    sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
     sqlite3_stmt* statement = nullptr;
-    if (!db || sqlite3_prepare_v2(db, "SELECT code, unit, description, price, brand, client, quotation, answered_on"
+    if (sqlite3_prepare_v2(db, "SELECT code, unit, description, price, brand, client, quotation, answered_on"
                                       " FROM memory_prices", -1, &statement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(statement);
         return false;
