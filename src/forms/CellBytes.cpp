@@ -18,10 +18,12 @@ void CellBytes::add(const char* data, qsizetype size)
 
 ByteRange CellBytes::bytes(int row, int col) const
 {
-    if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
+    // Within a row whose every cell was added; tested without dividing, as this is asked for
+    // every cell a document prints.
+    const auto cols = static_cast<std::size_t>(m_cols);
+    if (row < 0 || col < 0 || col >= m_cols || (static_cast<std::size_t>(row) + 1) * cols > m_ends.size())
         return {};
-    const std::size_t cell = static_cast<std::size_t>(row) * static_cast<std::size_t>(m_cols)
-                             + static_cast<std::size_t>(col);
+    const std::size_t cell = static_cast<std::size_t>(row) * cols + static_cast<std::size_t>(col);
     const quint32 begin = cell == 0 ? 0 : m_ends[cell - 1];
     return {m_bytes.constData() + begin, static_cast<qsizetype>(m_ends[cell] - begin)};
 }

@@ -122,6 +122,13 @@ QString Grid::givenText(int row, int col) const
     return row >= 1 && row <= m_baseRows && col < m_cols ? m_base->text(row - 1, col) : QString();
 }
 
+std::optional<ByteRange> Grid::unchangedBytes(int row, int col) const
+{
+    if (row < 1 || row >= rows() || col < 0 || col >= m_cols || isSet(m_rows[row - 1], col))
+        return std::nullopt;
+    return row <= m_baseRows ? m_base->bytes(row - 1, col) : ByteRange{};
+}
+
 void Grid::setText(int row, int col, const QString& text)
 {
     if (row < 0 || row >= rows() || col < 0 || col >= m_cols)

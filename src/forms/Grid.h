@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace zelt {
 
@@ -39,6 +40,9 @@ public:
     bool cellsSet(int row) const { return row >= 1 && row < rows() && !m_rows[row - 1].cells.isEmpty(); }
     // The cell as the rows were given (setRowsFrom), whatever was set in it since; empty past them.
     QString givenText(int row, int col) const;
+    // The data cell's Windows-1252 bytes while it holds what its rows gave it (empty past them);
+    // no value once a text was set in it, or outside the data rows.
+    std::optional<ByteRange> unchangedBytes(int row, int col) const;
 
     // Row 0 is the header. A cell outside the grid reads empty and ignores writes.
     QString text(int row, int col) const;

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace zelt {
 
 namespace {
@@ -67,6 +71,46 @@ char* writeEscaped(QStringView text, char* out)
     return WriteWindows1252(text.sliced(plain), out);
 }
 
+// Where the first byte from at on that HTML gives meaning to stands; end when there is none.
+// Sixteen bytes are tested at a time while that many remain.
+const char* nextMarkupByte(const char* at, const char* end)
+{
+#ifdef __SSE2__
+    const __m128i ampersand = _mm_set1_epi8('&');
+    const __m128i less = _mm_set1_epi8('<');
+    const __m128i greater = _mm_set1_epi8('>');
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i apostrophe = _mm_set1_epi8('\'');
+    for (; end - at >= 16; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i found = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(block, ampersand), _mm_cmpeq_epi8(block, less)),
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, greater), _mm_cmpeq_epi8(block, quote)),
+                         _mm_cmpeq_epi8(block, apostrophe)));
+        if (const int mask = _mm_movemask_epi8(found))
+            return at + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+#endif
+    return std::find_if(at, end, [](char byte) { return referenceOf(static_cast<unsigned char>(byte)) != nullptr; });
+}
+
+// Writes Windows-1252 bytes escaped at out, LongestReference bytes a byte at most; returns the end.
+char* writeEscaped(QByteArrayView bytes, char* out)
+{
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (at != end) {
+        const char* markup = nextMarkupByte(at, end);
+        out = std::copy(at, markup, out);
+        if (markup == end)
+            break;
+        const char* reference = referenceOf(static_cast<unsigned char>(*markup));
+        out = std::copy(reference, reference + std::strlen(reference), out);
+        at = markup + 1;
+    }
+    return out;
+}
+
 } // namespace
 
 char* HtmlLine::room(qsizetype bytes)
@@ -100,6 +144,12 @@ HtmlLine& HtmlLine::glue(QByteArrayView written)
 HtmlLine& HtmlLine::value(QStringView text)
 {
     m_size = writeEscaped(text, room(text.size() * LongestReference)) - m_bytes.constData();
+    return *this;
+}
+
+HtmlLine& HtmlLine::value(QByteArrayView windows1252)
+{
+    m_size = writeEscaped(windows1252, room(windows1252.size() * LongestReference)) - m_bytes.constData();
     return *this;
 }
 

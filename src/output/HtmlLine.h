@@ -22,6 +22,8 @@ public:
     HtmlLine& glue(QByteArrayView written);
     // A value right after the piece before, escaped.
     HtmlLine& value(QStringView text);
+    // A value already in Windows-1252, right after the piece before, escaped.
+    HtmlLine& value(QByteArrayView windows1252);
     // A value separated from the piece before by a blank, escaped.
     HtmlLine& spacedValue(QStringView text) { return piece(u"").value(text); }
 

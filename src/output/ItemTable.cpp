@@ -11,7 +11,7 @@ using HeaderCell = std::array<const char16_t*, 5>; // unused places are null
 
 // A cell of an item row: opening, alignment, then the value between lead and "</font>".
 struct ItemCell {
-    QString ItemRow::*text;
+    ItemField text;
     const char16_t* opening;
     const char16_t* division;
     const char16_t* lead;
@@ -95,11 +95,17 @@ void WriteHeaderRow(HtmlLine& out)
     out.piece(u"</tr>");
 }
 
-void WriteItemRow(HtmlLine& out, const ItemRow& item)
+void WriteItemRow(HtmlLine& out, const DocumentRows& rows, int row)
 {
     static const ItemRowPieces pieces = itemRowPieces();
-    for (std::size_t column = 0; column < TableColumns.size(); ++column)
-        out.glue(pieces[column]).value(item.*TableColumns[column].item.text);
+    for (std::size_t column = 0; column < TableColumns.size(); ++column) {
+        out.glue(pieces[column]);
+        const DocumentCell cell = rows.cell(row, TableColumns[column].item.text);
+        if (cell.given)
+            out.value(cell.byteView());
+        else
+            out.value(cell.text);
+    }
     out.glue(pieces.back());
 }
 

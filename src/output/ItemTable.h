@@ -2,6 +2,7 @@
 // The bordered item table of a proposal document: its start, its header row, one row per item,
 // and the heading row of a lot in a lot document.
 #include "output/DocumentMedium.h"
+#include "output/DocumentRows.h"
 #include "output/HtmlLine.h"
 #include "quotation/ItemRow.h"
 
@@ -12,7 +13,7 @@ void WriteTableStart(HtmlLine& out);
 void OpenTableHeader(HtmlLine& out, DocumentMedium medium);
 void CloseTableHeader(HtmlLine& out, DocumentMedium medium);
 void WriteHeaderRow(HtmlLine& out);
-void WriteItemRow(HtmlLine& out, const ItemRow& item);
+void WriteItemRow(HtmlLine& out, const DocumentRows& rows, int row);
 void WriteLotHeadingRow(HtmlLine& out, const LotValue& lot);
 
 } // namespace zelt

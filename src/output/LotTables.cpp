@@ -2,7 +2,6 @@
 
 #include "output/ItemTable.h"
 #include "quotation/Amount.h"
-#include "quotation/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,13 +16,12 @@ struct LotIndex {
     int firstUnreadable = 0;     // the first row whose lot number is not a number; 0: none
 };
 
-LotIndex indexLots(const ItemRows& rows)
+LotIndex indexLots(const DocumentRows& rows, int count)
 {
-    const int count = static_cast<int>(rows.size());
     LotIndex index;
     index.rowsOfLot.resize(count + 1);
     for (int row = 1; row <= count; ++row) {
-        const std::optional<double> lot = RegionalNumber(rows[row - 1].lot);
+        const std::optional<double> lot = CellNumber(rows.cell(row, &ItemRow::lot));
         if (!lot) {
             if (index.firstUnreadable == 0)
                 index.firstUnreadable = row;
@@ -48,18 +46,18 @@ int firstRowBelow(const LotIndex& index, int lot, int after)
 
 // The unit prices of the lot's rows above row limit set to a number, and their totals added to
 // the lot's value. False at a total that is not a number.
-bool settleLot(const DocumentLayout& layout, ItemRows& rows, const QList<int>& lotRows, int limit,
+bool settleLot(const DocumentLayout& layout, DocumentRows& rows, const QList<int>& lotRows, int limit,
                AmountSum& value)
 {
     for (const int row : lotRows) {
         if (row >= limit)
             break;
-        ItemRow& item = rows[row - 1];
         // A unit price that is not a number becomes "0", which is zero in turn: read once.
-        const std::optional<double> price = RegionalNumber(item.unitPrice);
+        const std::optional<double> price = CellNumber(rows.cell(row, &ItemRow::unitPrice));
         if (!price || *price == 0.0)
-            item.unitPrice = QString::fromLatin1(layout.zeroUnitPrice);
-        if (!item.total.isEmpty() && !value.add(item.total))
+            rows.fill(row, &ItemRow::unitPrice, QString::fromLatin1(layout.zeroUnitPrice));
+        const DocumentCell total = rows.cell(row, &ItemRow::total);
+        if (!total.isEmpty() && !AddCellAmount(value, total))
             return false;
     }
     return true;
@@ -72,17 +70,17 @@ struct LotTable {
     DocumentMedium medium;
 };
 
-void writeLotTable(HtmlLine& out, const DocumentLayout& layout, const ItemRows& rows, const QList<int>& lotRows,
+void writeLotTable(HtmlLine& out, const DocumentLayout& layout, const DocumentRows& rows, const QList<int>& lotRows,
                    const AmountSum& value, LotTable table)
 {
     WriteTableStart(out);
     OpenTableHeader(out, table.medium);
-    WriteLotHeadingRow(out, {rows[table.foundAt - 1].lot, value.format(layout.lotValuePattern)});
+    WriteLotHeadingRow(out, {rows.cell(table.foundAt, &ItemRow::lot).toText(), value.format(layout.lotValuePattern)});
     WriteHeaderRow(out);
     CloseTableHeader(out, table.medium);
     for (const int row : lotRows) {
         if (table.printed.contains(row))
-            WriteItemRow(out, rows[row - 1]);
+            WriteItemRow(out, rows, row);
     }
     if (layout.lotClosing == LotTableClosing::TableAndBreak)
         out.piece(u"</table>").piece(u"<br>");
@@ -92,12 +90,12 @@ void writeLotTable(HtmlLine& out, const DocumentLayout& layout, const ItemRows& 
 
 } // namespace
 
-bool WriteLotTables(HtmlLine& out, const DocumentLayout& layout, ItemRows& rows, RowRange printed,
+bool WriteLotTables(HtmlLine& out, const DocumentLayout& layout, DocumentRows& rows, int rowCount, RowRange printed,
                     DocumentMedium medium)
 {
-    const LotIndex index = indexLots(rows);
+    const LotIndex index = indexLots(rows, rowCount);
     const int unreadable = index.firstUnreadable;
-    const int end = static_cast<int>(rows.size()) + 1;
+    const int end = rowCount + 1;
     int foundAt = 0; // the row at which the last lot was found
     for (int lot = 1;; ++lot) {
         const int at = firstRowBelow(index, lot, foundAt);

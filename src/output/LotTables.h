@@ -12,7 +12,8 @@ namespace zelt {
 // zero one to the layout's zero text. False when a lot number or a row total of a printed lot
 // is not a number; the cells set before stay set.
 // In the print copy the lot's heading row and the header row are the table's header.
-bool WriteLotTables(HtmlLine& out, const DocumentLayout& layout, ItemRows& rows, RowRange printed,
+// The lots are found among data rows 1 to rowCount.
+bool WriteLotTables(HtmlLine& out, const DocumentLayout& layout, DocumentRows& rows, int rowCount, RowRange printed,
                     DocumentMedium medium);
 
 } // namespace zelt

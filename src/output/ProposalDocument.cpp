@@ -11,57 +11,29 @@ namespace zelt {
 
 namespace {
 
-void writeItemTable(HtmlLine& out, NumberedRows rows, RowRange printed, DocumentMedium medium)
+void writeItemTable(HtmlLine& out, const DocumentRows& rows, RowRange printed, DocumentMedium medium)
 {
     WriteTableStart(out);
     OpenTableHeader(out, medium);
     WriteHeaderRow(out);
     CloseTableHeader(out, medium);
     for (int row = printed.first; row <= printed.last; ++row)
-        WriteItemRow(out, rows[row]);
+        WriteItemRow(out, rows, row);
 }
 
 // Room for the fixed pieces and for the printed rows with their texts.
-qsizetype expectedLength(NumberedRows rows, int rowCount, RowRange printed)
+qsizetype expectedLength(const DocumentRows& rows, int rowCount, RowRange printed)
 {
     constexpr qsizetype FixedPieces = 5000;
     constexpr qsizetype RowPieces = 1000;
     qsizetype length = FixedPieces + rowCount * qsizetype{10};
     for (int row = printed.first; row <= printed.last; ++row) {
         length += RowPieces;
-        const ItemRow& item = rows[row];
-        for (const QString* text : {&item.key, &item.code, &item.unit, &item.description, &item.quantity,
-                                    &item.unitPrice, &item.brand, &item.total, &item.lot, &item.record})
-            length += text->size();
+        for (const ItemField field : {&ItemRow::code, &ItemRow::unit, &ItemRow::description, &ItemRow::quantity,
+                                      &ItemRow::unitPrice, &ItemRow::brand, &ItemRow::total})
+            length += rows.cell(row, field).size();
     }
     return length;
-}
-
-BuiltDocument build(const DocumentLayout& layout, NumberedRows rows, int rowCount, const ProposalInputs& inputs,
-                    DocumentMedium medium)
-{
-    BuiltDocument result;
-    if (rowCount == 0)
-        return result;
-    const RowRange printed = PrintedRows(layout, rowCount);
-    const TotalsPass totals = SumPrintedRows(layout, rows, printed);
-    result.totalCaption = totals.caption;
-    result.outcome = BuiltDocument::Outcome::Failed;
-    if (!totals.ok)
-        return result;
-
-    HtmlLine out;
-    out.reserve(expectedLength(rows, rowCount, printed));
-    WriteOpeningBlocks(out, layout, inputs, medium);
-    if (layout.family == DocumentFamily::Items)
-        writeItemTable(out, rows, printed, medium);
-    else if (!WriteLotTables(out, layout, rows.held(), printed, medium))
-        return result;
-    const QString total = FormatRegional(totals.caption, layout.totalPattern).value_or(totals.caption);
-    WriteClosingBlocks(out, layout, total, inputs.notes);
-    result.outcome = BuiltDocument::Outcome::Built;
-    result.html = out.take();
-    return result;
 }
 
 } // namespace
@@ -81,7 +53,8 @@ RowRange RowsRead(const DocumentLayout& layout, int rowCount)
 BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows, const ProposalInputs& inputs,
                                     DocumentMedium medium)
 {
-    return build(layout, NumberedRows(rows, 1), static_cast<int>(rows.size()), inputs, medium);
+    HeldItemRows held(rows, 1);
+    return BuildProposalDocument(layout, held, static_cast<int>(rows.size()), inputs, medium);
 }
 
 BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows, int rowCount,
@@ -89,7 +62,35 @@ BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows
 {
     const RowRange read = RowsRead(layout, rowCount);
     Q_ASSERT(rows.size() == read.count());
-    return build(layout, NumberedRows(rows, read.first), rowCount, inputs, medium);
+    HeldItemRows held(rows, read.first);
+    return BuildProposalDocument(layout, held, rowCount, inputs, medium);
+}
+
+BuiltDocument BuildProposalDocument(const DocumentLayout& layout, DocumentRows& rows, int rowCount,
+                                    const ProposalInputs& inputs, DocumentMedium medium)
+{
+    BuiltDocument result;
+    if (rowCount == 0)
+        return result;
+    const RowRange printed = PrintedRows(layout, rowCount);
+    const TotalsPass totals = SumPrintedRows(layout, rows, printed);
+    result.totalCaption = totals.caption;
+    result.outcome = BuiltDocument::Outcome::Failed;
+    if (!totals.ok)
+        return result;
+
+    HtmlLine out;
+    out.reserve(expectedLength(rows, rowCount, printed));
+    WriteOpeningBlocks(out, layout, inputs, medium);
+    if (layout.family == DocumentFamily::Items)
+        writeItemTable(out, rows, printed, medium);
+    else if (!WriteLotTables(out, layout, rows, rowCount, printed, medium))
+        return result;
+    const QString total = FormatRegional(totals.caption, layout.totalPattern).value_or(totals.caption);
+    WriteClosingBlocks(out, layout, total, inputs.notes);
+    result.outcome = BuiltDocument::Outcome::Built;
+    result.html = out.take();
+    return result;
 }
 
 } // namespace zelt

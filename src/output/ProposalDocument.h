@@ -14,6 +14,8 @@
 
 namespace zelt {
 
+class DocumentRows; // output/DocumentRows.h
+
 struct ProposalInputs {
     QString clientName;       // the buying body, as its field holds it
     QString processNumber;    // process/year, as its field holds it
@@ -57,6 +59,9 @@ BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows
                                     const ProposalInputs& inputs, DocumentMedium medium = DocumentMedium::File);
 // rows are the rows that RowsRead names among the rowCount data rows, the first of them first.
 BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows, int rowCount,
+                                    const ProposalInputs& inputs, DocumentMedium medium = DocumentMedium::File);
+// rows reads and fills the rows that RowsRead names among the rowCount data rows, by their number.
+BuiltDocument BuildProposalDocument(const DocumentLayout& layout, DocumentRows& rows, int rowCount,
                                     const ProposalInputs& inputs, DocumentMedium medium = DocumentMedium::File);
 
 } // namespace zelt

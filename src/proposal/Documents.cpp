@@ -12,31 +12,6 @@
 
 namespace zelt {
 
-namespace {
-
-// The same text: most often the very text read, which the document left as it was.
-bool sameText(const QString& a, const QString& b)
-{
-    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
-}
-
-// The cells that a document fills: unit prices, brands and row totals, of the rows it read
-// (data rows from first on); only those it changed go back into the grid.
-void putBack(Grid& grid, const ItemRows& rows, const ItemRows& read, int first)
-{
-    const Grid::Batch batch(grid);
-    for (qsizetype n = 0; n < rows.size(); ++n) {
-        const int row = first + static_cast<int>(n);
-        for (const auto& [col, text] : {std::pair{ColUnitPrice, &ItemRow::unitPrice}, std::pair{ColBrand, &ItemRow::brand},
-                                        std::pair{ColTotal, &ItemRow::total}}) {
-            if (!sameText(rows[n].*text, read[n].*text))
-                grid.setText(row, col, rows[n].*text);
-        }
-    }
-}
-
-} // namespace
-
 void frm_Recebimento_Proposta::Imprimir2(Grid& grid, const QString& processNumber, const QString& clientName)
 {
     writeProposalDocument(DocumentKind::Imprimir2, grid, processNumber, clientName);
@@ -102,16 +77,15 @@ void frm_Recebimento_Proposta::writeProposalDocument(DocumentKind kind, Grid& gr
                                                      const QString& clientName)
 {
     const DocumentLayout& layout = LayoutOf(kind);
-    // Only the rows the document reads are taken from the grid, and put back.
-    const int rowCount = grid.dataRows();
-    const RowRange read = RowsRead(layout, rowCount);
-    ItemRows rows = ItemRowsOf(grid, read.first, read.last);
-    const ItemRows asRead = rows; // shares the texts until the document changes one
-    const BuiltDocument document =
-        BuildProposalDocument(layout, rows, rowCount, proposalInputs(processNumber, clientName));
+    // The document reads the grid's cells where they are and sets those it fills.
+    BuiltDocument document;
+    {
+        const Grid::Batch batch(grid);
+        GridDocumentRows rows(grid);
+        document = BuildProposalDocument(layout, rows, grid.dataRows(), proposalInputs(processNumber, clientName));
+    }
     if (document.outcome == BuiltDocument::Outcome::NoRows)
         return;
-    putBack(grid, rows, asRead, read.first);
     Label& totals = layout.total == DocumentTotal::Proposal ? Label_Total : Label_Total_Gasparzinho;
     totals.setCaption(document.totalCaption);
 
