@@ -115,9 +115,18 @@ char* writeEscaped(QByteArrayView bytes, char* out)
 
 char* HtmlLine::room(qsizetype bytes)
 {
+    if (m_sink != nullptr && m_size + bytes > std::max(m_bytes.size(), SinkChunk))
+        flush();
     if (m_bytes.size() - m_size < bytes)
         m_bytes.resize(std::max(m_bytes.size() * 2, m_size + bytes));
     return m_bytes.data() + m_size;
+}
+
+void HtmlLine::flush()
+{
+    if (m_size > 0)
+        m_sink->write({m_bytes.constData(), m_size});
+    m_size = 0;
 }
 
 HtmlLine& HtmlLine::piece(QStringView fixed)
@@ -155,6 +164,10 @@ HtmlLine& HtmlLine::value(QByteArrayView windows1252)
 
 QByteArray HtmlLine::take()
 {
+    if (m_sink != nullptr) {
+        flush();
+        return {};
+    }
     m_bytes.truncate(m_size);
     m_size = 0;
     return std::move(m_bytes);

@@ -10,8 +10,18 @@
 
 namespace zelt {
 
+// Where the bytes of a line go, a piece at a time and in order, when the line is not kept whole.
+class ByteSink {
+public:
+    virtual ~ByteSink() = default;
+    virtual void write(QByteArrayView bytes) = 0;
+};
+
 class HtmlLine {
 public:
+    // A line kept whole, or one whose bytes go to sink as they pile up, a chunk at a time.
+    explicit HtmlLine(ByteSink* sink = nullptr) : m_sink(sink) {}
+
     void reserve(qsizetype bytes) { room(bytes); }
 
     // A fixed piece, separated from the one before by a blank.
@@ -27,14 +37,23 @@ public:
     // A value separated from the piece before by a blank, escaped.
     HtmlLine& spacedValue(QStringView text) { return piece(u"").value(text); }
 
-    // The line; the HtmlLine is empty afterwards.
+    // The line; the HtmlLine is empty afterwards. With a sink, what is left of the line goes to
+    // it, and the line returned is empty.
     QByteArray take();
+
+    // The bytes a line with a sink holds before they go to it: small enough to stay in the
+    // processor's cache.
+    static constexpr qsizetype SinkChunk = 128 * 1024;
 
 private:
     // Where the next bytes go, with room for at least that many of them.
     char* room(qsizetype bytes);
 
-    QByteArray m_bytes; // the line in its first m_size bytes, then room for more
+    void flush();
+
+    ByteSink* m_sink;
+    QByteArray m_bytes; // the line (or, with a sink, its part not yet given to it) in its first
+                        // m_size bytes, then room for more
     qsizetype m_size = 0;
 };
 

@@ -67,7 +67,7 @@ BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows
 }
 
 BuiltDocument BuildProposalDocument(const DocumentLayout& layout, DocumentRows& rows, int rowCount,
-                                    const ProposalInputs& inputs, DocumentMedium medium)
+                                    const ProposalInputs& inputs, DocumentMedium medium, ByteSink* sink)
 {
     BuiltDocument result;
     if (rowCount == 0)
@@ -79,8 +79,8 @@ BuiltDocument BuildProposalDocument(const DocumentLayout& layout, DocumentRows& 
     if (!totals.ok)
         return result;
 
-    HtmlLine out;
-    out.reserve(expectedLength(rows, rowCount, printed));
+    HtmlLine out(sink);
+    out.reserve(sink != nullptr ? HtmlLine::SinkChunk : expectedLength(rows, rowCount, printed));
     WriteOpeningBlocks(out, layout, inputs, medium);
     if (layout.family == DocumentFamily::Items)
         writeItemTable(out, rows, printed, medium);

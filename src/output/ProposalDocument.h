@@ -14,6 +14,7 @@
 
 namespace zelt {
 
+class ByteSink;     // output/HtmlLine.h
 class DocumentRows; // output/DocumentRows.h
 
 struct ProposalInputs {
@@ -45,7 +46,8 @@ struct BuiltDocument {
         Failed, // a cell could not be read; the cells filled so far stay filled
     };
     Outcome outcome = Outcome::NoRows;
-    QByteArray html;      // the document's single line in Windows-1252, without its line end
+    QByteArray html;      // the document's single line in Windows-1252, without its line end (unless
+                          // it went to a sink)
     QString totalCaption; // unless NoRows: the layout's total as the proposal shows it afterwards
 };
 
@@ -61,7 +63,10 @@ BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows
 BuiltDocument BuildProposalDocument(const DocumentLayout& layout, ItemRows& rows, int rowCount,
                                     const ProposalInputs& inputs, DocumentMedium medium = DocumentMedium::File);
 // rows reads and fills the rows that RowsRead names among the rowCount data rows, by their number.
+// With a sink, the document's line goes there while it is built, and html stays empty; a document
+// that fails may have given it part of its line.
 BuiltDocument BuildProposalDocument(const DocumentLayout& layout, DocumentRows& rows, int rowCount,
-                                    const ProposalInputs& inputs, DocumentMedium medium = DocumentMedium::File);
+                                    const ProposalInputs& inputs, DocumentMedium medium = DocumentMedium::File,
+                                    ByteSink* sink = nullptr);
 
 } // namespace zelt

@@ -1,5 +1,5 @@
 // The proposal documents of the form: the inputs gathered from the form, the document built,
-// the cells it filled put back into the grid, the file written and shown in the browser.
+// the cells it fills set in the grid, the file written as it is built and shown in the browser.
 #include "forms/WindowTexts.h"
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "proposal/ItemGridRows.h"
@@ -77,20 +77,23 @@ void frm_Recebimento_Proposta::writeProposalDocument(DocumentKind kind, Grid& gr
                                                      const QString& clientName)
 {
     const DocumentLayout& layout = LayoutOf(kind);
-    // The document reads the grid's cells where they are and sets those it fills.
+    const QString path = QDir(m_platform.applicationFolder()).filePath(QString::fromLatin1(layout.fileName));
+    // The document reads the grid's cells where they are and sets those it fills; its line goes
+    // to the file while it is built.
+    DocumentFileWriter file(path);
     BuiltDocument document;
     {
         const Grid::Batch batch(grid);
         GridDocumentRows rows(grid);
-        document = BuildProposalDocument(layout, rows, grid.dataRows(), proposalInputs(processNumber, clientName));
+        document = BuildProposalDocument(layout, rows, grid.dataRows(), proposalInputs(processNumber, clientName),
+                                         DocumentMedium::File, &file);
     }
     if (document.outcome == BuiltDocument::Outcome::NoRows)
         return;
     Label& totals = layout.total == DocumentTotal::Proposal ? Label_Total : Label_Total_Gasparzinho;
     totals.setCaption(document.totalCaption);
 
-    const QString path = QDir(m_platform.applicationFolder()).filePath(QString::fromLatin1(layout.fileName));
-    if (document.outcome == BuiltDocument::Outcome::Failed || !WriteDocumentFile(path, document.html)) {
+    if (document.outcome == BuiltDocument::Outcome::Failed || !file.commit()) {
         // The supplier is told which of the documents could not be written.
         ShowError(m_dialogs, QStringLiteral("CRIAÇÃO DO ARQUIVO ") + QDir::toNativeSeparators(path));
         return;

@@ -2,14 +2,16 @@
 // nothing was set in them, is the document read from the same rows as texts: the same bytes,
 // the same outcome and total, and the same cells filled in, for every document and for the
 // cells that take the slow roads (markup, every byte of the code page, amounts and lot numbers
-// that are not plain, cells typed since).
+// that are not plain, cells typed since). Given to a sink in pieces, it is the same bytes.
 #include "output/DocumentLayout.h"
+#include "output/HtmlLine.h"
 #include "output/ProposalDocument.h"
 #include "proposal/ItemColumns.h"
 #include "proposal/ItemGridRows.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace zelt;
@@ -46,6 +48,18 @@ std::unique_ptr<Grid> gridOf(const QList<GivenRow>& given, const TypedBrands& ty
         grid->setText(row, ColBrand, brand);
     return grid;
 }
+
+// The pieces a document gives, one after the other.
+class Collected final : public ByteSink {
+public:
+    void write(QByteArrayView bytes) override
+    {
+        all += bytes;
+        largest = std::max(largest, bytes.size());
+    }
+    QByteArray all;
+    qsizetype largest = 0;
+};
 
 ProposalInputs inputs()
 {
@@ -117,13 +131,24 @@ void GridDocumentRowsTest::bytesReadAsTheirTexts()
     ItemRows texts = ItemRowsOf(*grid); // every cell decoded, as the rows were read before
     const BuiltDocument fromTexts = BuildProposalDocument(layout, texts, inputs());
 
+    // Twice from the grid: kept whole, then given to a sink in pieces (the cells filled by the
+    // first are as they stand for the second).
     GridDocumentRows rows(*grid);
     const BuiltDocument fromGrid = BuildProposalDocument(layout, rows, grid->dataRows(), inputs());
+    Collected sink;
+    const BuiltDocument toSink =
+        BuildProposalDocument(layout, rows, grid->dataRows(), inputs(), DocumentMedium::File, &sink);
 
     QCOMPARE(fromGrid.outcome, fromTexts.outcome);
     QCOMPARE(fromGrid.totalCaption, fromTexts.totalCaption);
     QCOMPARE(fromGrid.html, fromTexts.html);
     QCOMPARE(ItemRowsOf(*grid), texts); // the same cells filled in
+    QCOMPARE(toSink.outcome, fromTexts.outcome);
+    QVERIFY(toSink.html.isEmpty());
+    if (toSink.outcome == BuiltDocument::Outcome::Built) {
+        QCOMPARE(sink.all, fromTexts.html);
+        QVERIFY(sink.largest <= HtmlLine::SinkChunk); // never the whole document held at once
+    }
 }
 
 QTEST_GUILESS_MAIN(GridDocumentRowsTest)
