@@ -3,6 +3,7 @@
 #include "quotation/Windows1252.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -71,6 +72,16 @@ char* writeEscaped(QStringView text, char* out)
     return WriteWindows1252(text.sliced(plain), out);
 }
 
+// Whether HTML gives the byte a meaning: '"', '&', '\'', '<' and '>' all stand between 0x20 and
+// 0x3F, each marked by its bit in a word.
+bool isMarkupByte(char byte)
+{
+    constexpr std::uint32_t Marked = 1u << ('"' - 0x20) | 1u << ('&' - 0x20) | 1u << ('\'' - 0x20) |
+                                     1u << ('<' - 0x20) | 1u << ('>' - 0x20);
+    const auto code = static_cast<unsigned char>(byte);
+    return (code & 0xE0) == 0x20 && ((Marked >> (code & 0x1F)) & 1u) != 0;
+}
+
 // Where the first byte from at on that HTML gives meaning to stands; end when there is none.
 // Sixteen bytes are tested at a time while that many remain.
 const char* nextMarkupByte(const char* at, const char* end)
@@ -91,7 +102,7 @@ const char* nextMarkupByte(const char* at, const char* end)
             return at + __builtin_ctz(static_cast<unsigned>(mask));
     }
 #endif
-    return std::find_if(at, end, [](char byte) { return referenceOf(static_cast<unsigned char>(byte)) != nullptr; });
+    return std::find_if(at, end, isMarkupByte);
 }
 
 // Writes Windows-1252 bytes escaped at out, LongestReference bytes a byte at most; returns the end.

@@ -1,6 +1,7 @@
 // A line of a proposal document written as Windows-1252 bytes as it is built: fixed pieces as they
 // stand, values escaped, and what Windows-1252 cannot hold written as the answer file writes it.
 #include "output/HtmlLine.h"
+#include "quotation/Windows1252.h"
 
 #include <QTest>
 
@@ -11,6 +12,7 @@ class HtmlLineTest : public QObject {
 private slots:
     void valuesAreEscapedAndEncoded_data();
     void valuesAreEscapedAndEncoded();
+    void bytesAreWrittenAsTheirText();
     void piecesAndValuesInOrder();
 };
 
@@ -54,6 +56,22 @@ void HtmlLineTest::valuesAreEscapedAndEncoded()
     HtmlLine line;
     line.value(value);
     QCOMPARE(line.take(), bytes);
+}
+
+// A value already in Windows-1252 comes out as the same value decoded would: every byte, before,
+// at and after the end of a block that is searched at once, and at the end of a short value.
+void HtmlLineTest::bytesAreWrittenAsTheirText()
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        for (const qsizetype before : {0, 1, 14, 15, 16, 17, 31, 32, 40}) {
+            const QByteArray bytes = QByteArray(before, 'a') + static_cast<char>(byte) + QByteArray(before % 7, 'b');
+            HtmlLine fromBytes;
+            fromBytes.value(QByteArrayView(bytes));
+            HtmlLine fromText;
+            fromText.value(fromWindows1252(bytes));
+            QCOMPARE(fromBytes.take(), fromText.take());
+        }
+    }
 }
 
 void HtmlLineTest::piecesAndValuesInOrder()
