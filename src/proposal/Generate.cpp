@@ -1,30 +1,11 @@
 // The generate button: the checks, the proposal documents for the number of items, then the
 // answer file.
 #include "forms/WindowTexts.h"
+#include "output/PrintCopy.h"
 #include "proposal/frm_Recebimento_Proposta.h"
 #include "quotation/TextForms.h"
 
 namespace zelt {
-
-namespace {
-
-using Document = void (frm_Recebimento_Proposta::*)(Grid&, const QString&, const QString&);
-
-// The documents of a quotation of n items, in the order they are produced.
-QList<Document> documentsFor(int n, bool byLots)
-{
-    using F = frm_Recebimento_Proposta;
-    if (n <= 300)
-        return {byLots ? &F::ImprimirLote2 : &F::Imprimir2};
-    const QList<Document> parts = byLots
-        ? QList<Document>{&F::ImprimirLoteParcial1, &F::ImprimirLoteParcial2, &F::ImprimirLoteParcial3,
-                          &F::ImprimirLoteParcial4}
-        : QList<Document>{&F::ImprimirParcial1, &F::ImprimirParcial2, &F::ImprimirParcial3, &F::ImprimirParcial4};
-    const int count = n <= 400 ? 2 : n <= 600 ? 3 : 4;
-    return parts.first(count);
-}
-
-} // namespace
 
 void frm_Recebimento_Proposta::Cmd_GerarArq_Click()
 {
@@ -45,8 +26,8 @@ void frm_Recebimento_Proposta::Cmd_GerarArq_Click()
     if (!checkBeforeSending(byLots))
         return;
     // A document that fails says so itself; the others and the answer still follow.
-    for (Document document : documentsFor(source.dataRows(), byLots))
-        (this->*document)(source, Txt_PrsLct.text(), Txt_Nome.text());
+    for (const DocumentKind kind : ProposalDocumentKinds(source.dataRows(), byLots))
+        writeProposalDocument(kind, source, Txt_PrsLct.text(), Txt_Nome.text());
     if (byLots)
         WriteLotAnswer();
     else

@@ -42,14 +42,11 @@ ItemRow ItemRowAt(const Grid& grid, int row)
             grid.text(row, ColSeq)};
 }
 
-ItemRows ItemRowsOf(const Grid& grid) { return ItemRowsOf(grid, 1, grid.dataRows()); }
-
-// Each row read cell by cell: only the rows asked for are decoded.
-ItemRows ItemRowsOf(const Grid& grid, int first, int last)
+ItemRows ItemRowsOf(const Grid& grid)
 {
     ItemRows rows;
-    rows.reserve(std::max(0, last - first + 1));
-    for (int row = first; row <= last; ++row)
+    rows.reserve(grid.dataRows());
+    for (int row = 1; row <= grid.dataRows(); ++row)
         rows << ItemRowAt(grid, row);
     return rows;
 }

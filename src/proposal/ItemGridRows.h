@@ -11,8 +11,6 @@ namespace zelt {
 ItemRow ItemRowAt(const Grid& grid, int row);
 // Every data row of the grid, row 1 first.
 ItemRows ItemRowsOf(const Grid& grid);
-// Data rows first to last of the grid (from 1), in order; none when first > last.
-ItemRows ItemRowsOf(const Grid& grid, int first, int last);
 
 // The grid's data rows as a proposal document reads and fills them, by their number: a cell that
 // holds what the quotation gave is read as its bytes, and a text filled in is set in the grid.
