@@ -389,10 +389,15 @@ void ItemSheet::restoreLotPrices(const RowProgress& progress) { copyLotPrices(fa
 void ItemSheet::storeLotPrices(const QString& lotValue, const RowProgress& progress)
 {
     copyLotPrices(true, progress);
-    const int lotRow = lotGridRowOf(CurrentLot);
+    storeLotValue(CurrentLot, lotValue);
+}
+
+void ItemSheet::storeLotValue(int lot, const QString& value)
+{
+    const int lotRow = lotGridRowOf(lot);
     if (lotRow > 0)
-        Grid_Atualizacao.setText(lotRow, 1, lotValue);
-    emit lotStored(CurrentLot);
+        Grid_Atualizacao.setText(lotRow, 1, value);
+    emit lotStored(lot);
 }
 
 void ItemSheet::leaveLot()

@@ -118,6 +118,8 @@ public:
     // lot's value; storing is told as lotStored.
     void restoreLotPrices(const RowProgress& progress);
     void storeLotPrices(const QString& lotValue, const RowProgress& progress);
+    // The lot's value set in its row of the lot grid, as a stored lot has it; told as lotStored.
+    void storeLotValue(int lot, const QString& value);
     // The open lot left for the lot list: told as lotLeft, then the item grid emptied.
     void leaveLot();
 

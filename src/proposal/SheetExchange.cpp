@@ -180,10 +180,7 @@ void frm_Recebimento_Proposta::storeSheetRows(const QList<ImportEntry>& accepted
             if (LeadingNumber(Gasparzinho.text(row, ColLot)) == lot)
                 value.add(Gasparzinho.text(row, ColTotal));
         }
-        const int lotRow = m_sheet.lotGridRowOf(lot);
-        if (lotRow > 0)
-            Grid_Atualizacao.setText(lotRow, 1, value.format(TotalPattern));
-        emit m_sheet.lotStored(lot); // the draft keeps the lot as after its confirmation
+        m_sheet.storeLotValue(lot, value.format(TotalPattern)); // the draft keeps the lot as after its confirmation
     }
 }
 
