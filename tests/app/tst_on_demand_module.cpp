@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(folders.size(), 2);
         const QDir program(QCoreApplication::applicationDirPath());
         QCOMPARE(folders.at(0), QDir::cleanPath(program.filePath(QStringLiteral(ZELT_MODULE_FROM_PROGRAM))));
-        QVERIFY(folders.at(0).endsWith(QStringLiteral("/zelt")));
+        QVERIFY(folders.at(0).endsWith(QStringLiteral("/zelt/modules")));
         QCOMPARE(folders.at(1), program.path());
     }
 };

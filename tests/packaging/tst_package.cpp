@@ -121,7 +121,7 @@ private slots:
         QTest::addColumn<QString>("shipped"); // the project's file it must equal, if any
         QTest::newRow("program") << "usr/bin/zelt" << QString();
         QTest::newRow("printing and spreadsheet module")
-            << QStringLiteral("usr/%1/zelt/%2").arg(QStringLiteral(ZELT_MODULE_LIBDIR), QStringLiteral(ZELT_MODULE_FILE))
+            << QStringLiteral("usr/%1/zelt/modules/%2").arg(QStringLiteral(ZELT_MODULE_LIBDIR), QStringLiteral(ZELT_MODULE_FILE))
             << QString();
         QTest::newRow("menu entry") << "usr/share/applications/zelt.desktop" << "data/zelt.desktop";
         QTest::newRow("icon") << "usr/share/icons/hicolor/scalable/apps/zelt.svg" << "data/zelt.svg";
