@@ -21,6 +21,8 @@ for file in bin/zelt share/applications/zelt.desktop share/icons/hicolor/scalabl
             share/metainfo/zelt.metainfo.xml share/mime/packages/zelt-cotacao.xml; do
   [ -f "$prefix/$file" ] || { echo "Não instalado: $file" >&2; exit 1; }
 done
+# PDF printing and the spreadsheets: the module the program opens when they are first used.
+[ -n "$(find "$prefix" -path '*/zelt/modules/libzelt-ondemand.so' -type f)" ] || { echo "Não instalado: libzelt-ondemand.so" >&2; exit 1; }
 # The menu entry's command without its field code (%f: the file opened, none here).
 command="$(sed -n 's/^Exec=//p' "$prefix/share/applications/zelt.desktop" | sed 's/ %[fFuU]$//')"
 

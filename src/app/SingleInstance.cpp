@@ -54,7 +54,6 @@ bool acceptablePath(const QByteArray& path)
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
     : QObject(parent), m_name(name), m_lock(name + QStringLiteral(".lock"))
 {
-    m_lock.setStaleLockTime(0); // held for the whole run; stale only when its program has ended
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
 }
@@ -84,7 +83,7 @@ SingleInstance::Start SingleInstance::start(const QString& file)
             if (sent == Sent::NotTaken)
                 return Start::Alone; // a program listens but did not take it: this one opens it
         }
-        if (m_lock.tryLock(0))
+        if (m_lock.tryLock())
             return listen() ? Start::Listening : Start::Alone;
         if (file.isEmpty() || attempt == Attempts)
             return Start::Alone;

@@ -3,8 +3,8 @@
 // listens on a local socket that only this user can reach; a later start that names a file hands
 // the file's path to it and ends, instead of opening a second window. A later start without a
 // file runs on its own, as it always did.
+#include "app/RunLock.h"
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -45,7 +45,7 @@ private:
     void read(QLocalSocket* socket);
 
     QString m_name;
-    QLockFile m_lock;
+    RunLock m_lock;
     QLocalServer m_server;
 };
 

@@ -45,6 +45,7 @@ enum class PrintResult {
     Cancelled,  // the person closed the preview or the print dialog, or stopped the printing
     Unreadable, // the PDF could not be read
     Failed,     // the printer could not be started or refused the pages
+    Unavailable, // the part of the program that prints could not be loaded
 };
 
 // A file chosen to be written: its full path as typed, and which filter was chosen (an index

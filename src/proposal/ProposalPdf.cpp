@@ -99,6 +99,10 @@ void ProposalPdf::print(const QString& pdf, const QString& title)
     case PrintResult::Failed:
         tell(QStringLiteral("A impressão da proposta falhou. Verifique a impressora e tente de novo."));
         break;
+    case PrintResult::Unavailable:
+        tell(QStringLiteral("Não foi possível carregar a parte do programa que imprime a proposta. "
+                            "Reinstale o programa e tente de novo."));
+        break;
     case PrintResult::Printed:
     case PrintResult::Cancelled:
         break;

@@ -1,7 +1,6 @@
 #include "sheets/SheetExport.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace zelt {
 
@@ -24,25 +23,6 @@ QString SheetExtension(SheetFormat format)
     case SheetFormat::Ods: return QStringLiteral(".ods");
     case SheetFormat::Csv: return QStringLiteral(".csv");
     }
-    return QString();
-}
-
-QString ExportSheet(const QString& path, const SheetRows& rows, SheetFormat format)
-{
-    QString error;
-    QByteArray bytes;
-    switch (format) {
-    case SheetFormat::Xlsx: bytes = XlsxSheetBytes(rows, &error); break;
-    case SheetFormat::Ods: bytes = OdsSheetBytes(rows); break;
-    case SheetFormat::Csv: bytes = CsvSheetBytes(rows); break;
-    }
-    if (!error.isEmpty())
-        return error;
-    if (bytes.isEmpty())
-        return QStringLiteral("Não foi possível criar a planilha.");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Não foi possível gravar a planilha em\n%1\n%2").arg(path, file.errorString());
     return QString();
 }
 

@@ -92,6 +92,9 @@ private slots:
         QTest::newRow("Qt Widgets") << "Depends" << "(^|, )libqt6widgets6 \\(>= [0-9.~]+\\)";
         QTest::newRow("Qt Network") << "Depends" << "(^|, )libqt6network6 \\(>= [0-9.~]+\\)";
         QTest::newRow("Qt SQL") << "Depends" << "(^|, )libqt6sql6 \\(>= [0-9.~]+\\)";
+        // Those of the module opened on demand too.
+        QTest::newRow("Qt PDF") << "Depends" << "(^|, )libqt6pdf6 \\(>= [0-9.~]+\\)";
+        QTest::newRow("libxlsxwriter") << "Depends" << "(^|, )libxlsxwriter4 \\(>= [0-9.~]+\\)";
     }
     void controlData()
     {
@@ -117,6 +120,9 @@ private slots:
         QTest::addColumn<QString>("installed");
         QTest::addColumn<QString>("shipped"); // the project's file it must equal, if any
         QTest::newRow("program") << "usr/bin/zelt" << QString();
+        QTest::newRow("printing and spreadsheet module")
+            << QStringLiteral("usr/%1/zelt/modules/%2").arg(QStringLiteral(ZELT_MODULE_LIBDIR), QStringLiteral(ZELT_MODULE_FILE))
+            << QString();
         QTest::newRow("menu entry") << "usr/share/applications/zelt.desktop" << "data/zelt.desktop";
         QTest::newRow("icon") << "usr/share/icons/hicolor/scalable/apps/zelt.svg" << "data/zelt.svg";
         QTest::newRow("AppStream") << "usr/share/metainfo/zelt.metainfo.xml" << "data/zelt.metainfo.xml";

@@ -308,6 +308,10 @@ void ProposalPdfTest::printed_data()
                                 << QStringList{QStringLiteral("Não foi possível ler o PDF da proposta para imprimir.")};
     QTest::newRow("printer failed")
         << PrintResult::Failed << QStringList{QStringLiteral("A impressão da proposta falhou. Verifique a impressora e tente de novo.")};
+    QTest::newRow("printing part missing")
+        << PrintResult::Unavailable
+        << QStringList{QStringLiteral("Não foi possível carregar a parte do programa que imprime a proposta. "
+                                      "Reinstale o programa e tente de novo.")};
 }
 
 void ProposalPdfTest::printed()

@@ -1,0 +1,25 @@
+#pragma once
+// The lock the listening program holds for its whole run: an advisory lock on a file beside its
+// socket, which the system lets go of as soon as the program ends, however it ends (nothing is
+// written or synced to take it, and no lock is ever left stale).
+#include <QString>
+
+namespace zelt {
+
+class RunLock {
+public:
+    explicit RunLock(QString path) : m_path(std::move(path)) {}
+    ~RunLock() { unlock(); }
+    RunLock(const RunLock&) = delete;
+    RunLock& operator=(const RunLock&) = delete;
+
+    // Takes the lock at once; false when another program holds it or the file cannot be made.
+    bool tryLock();
+    void unlock();
+
+private:
+    QString m_path;
+    int m_descriptor = -1;
+};
+
+} // namespace zelt
