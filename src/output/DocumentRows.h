@@ -13,7 +13,7 @@
 
 namespace zelt {
 
-// The rows of a document, and which of an item's texts a cell holds.
+// Which of an item's texts a cell holds: &ItemRow::total, &ItemRow::brand, ...
 using ItemField = QString ItemRow::*;
 
 // One cell as a document reads it.
