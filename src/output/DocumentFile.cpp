@@ -2,10 +2,9 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
+#include <cstdio> // rename, and renameat2 (GNU)
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -29,6 +29,13 @@ const char* referenceOf(char16_t unit)
 
 constexpr qsizetype LongestReference = 6; // "&quot;"
 
+// Writes the character reference of a character that HTML gives meaning to at out; returns the end.
+char* writeReference(char16_t unit, char* out)
+{
+    const char* reference = referenceOf(unit);
+    return std::copy(reference, reference + std::strlen(reference), out);
+}
+
 // Text is searched for those characters in blocks of this many, each tested by a few vector
 // instructions.
 constexpr qsizetype Block = 16;
@@ -65,8 +72,7 @@ char* writeEscaped(QStringView text, char* out)
     qsizetype plain = 0; // start of the run of characters written as they stand
     for (qsizetype at = nextMarkup(text, 0); at < text.size(); at = nextMarkup(text, plain)) {
         out = WriteWindows1252(text.sliced(plain, at - plain), out);
-        const char* reference = referenceOf(text[at].unicode());
-        out = std::copy(reference, reference + std::strlen(reference), out);
+        out = writeReference(text[at].unicode(), out);
         plain = at + 1;
     }
     return WriteWindows1252(text.sliced(plain), out);
@@ -115,8 +121,7 @@ char* writeEscaped(QByteArrayView bytes, char* out)
         out = std::copy(at, markup, out);
         if (markup == end)
             break;
-        const char* reference = referenceOf(static_cast<unsigned char>(*markup));
-        out = std::copy(reference, reference + std::strlen(reference), out);
+        out = writeReference(static_cast<unsigned char>(*markup), out);
         at = markup + 1;
     }
     return out;
