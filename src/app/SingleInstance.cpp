@@ -1,7 +1,7 @@
 #include "app/SingleInstance.h"
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -26,15 +26,6 @@ constexpr int SlowPeerMilliseconds = 5000; // a peer that sends no whole message
 constexpr int Attempts = 20;
 constexpr int AttemptMilliseconds = 100;
 
-// The process at the other end of a local socket runs as this program's user.
-bool peerIsThisUser(qintptr descriptor)
-{
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    return getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
-        && peer.uid == geteuid();
-}
-
 QByteArray message(const QString& file)
 {
     const QByteArray path = QFile::encodeName(file);
@@ -49,18 +40,79 @@ bool acceptablePath(const QByteArray& path)
     return path.startsWith('/') && !path.contains('\0');
 }
 
+// One later start's connection, read as its bytes arrive: a whole message is answered and its
+// path told; anything else, or nothing whole in time, is dropped unanswered.
+class Peer : public QObject {
+public:
+    template <typename Told>
+    Peer(Descriptor connection, QObject* parent, Told told)
+        : QObject(parent), m_connection(std::move(connection)),
+          m_readable(m_connection.get(), QSocketNotifier::Read, this)
+    {
+        connect(&m_readable, &QSocketNotifier::activated, this, [this, told] {
+            if (const auto path = readMessage())
+                answer(*path, told);
+        });
+        QTimer::singleShot(SlowPeerMilliseconds, this, [this] { drop(); });
+    }
+
+private:
+    // The path once the whole message is in; none before, and none (the peer dropped) when the
+    // bytes cannot be a message or the other end has gone.
+    std::optional<QByteArray> readMessage()
+    {
+        char chunk[4096];
+        const ssize_t read = ::recv(m_connection.get(), chunk, sizeof chunk, MSG_DONTWAIT);
+        if (read <= 0) {
+            if (read == 0 || (errno != EAGAIN && errno != EINTR))
+                drop();
+            return std::nullopt;
+        }
+        m_bytes.append(chunk, read);
+        if (m_bytes.size() < LengthBytes)
+            return std::nullopt;
+        const quint32 length = qFromBigEndian<quint32>(m_bytes.constData());
+        if (length > LongestPath) {
+            drop();
+            return std::nullopt;
+        }
+        if (m_bytes.size() < LengthBytes + static_cast<qsizetype>(length))
+            return std::nullopt;
+        return m_bytes.sliced(LengthBytes, length);
+    }
+
+    template <typename Told> void answer(const QByteArray& path, Told told)
+    {
+        const bool taken = acceptablePath(path);
+        const char reply = taken ? Taken : Refused;
+        WriteWithin(m_connection.get(), QByteArrayView(&reply, 1), ConnectMilliseconds);
+        drop();
+        if (taken)
+            told(QFile::decodeName(path));
+    }
+
+    void drop()
+    {
+        m_readable.setEnabled(false);
+        m_connection.reset();
+        deleteLater();
+    }
+
+    Descriptor m_connection;
+    QSocketNotifier m_readable;
+    QByteArray m_bytes;
+};
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
     : QObject(parent), m_name(name), m_lock(name + QStringLiteral(".lock"))
 {
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
 }
 
 SingleInstance::~SingleInstance()
 {
-    m_server.close();
+    stopListening();
 }
 
 QString SingleInstance::DefaultName()
@@ -93,67 +145,45 @@ SingleInstance::Start SingleInstance::start(const QString& file)
 
 SingleInstance::Sent SingleInstance::send(const QString& file) const
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_name);
-    if (!socket.waitForConnected(ConnectMilliseconds))
+    const Descriptor connection = ConnectToLocalSocket(m_name);
+    if (!connection.isValid())
         return Sent::NoListener;
-    if (!peerIsThisUser(socket.socketDescriptor()))
+    if (!PeerIsThisUser(connection.get()) || !WriteWithin(connection.get(), message(file), ConnectMilliseconds))
         return Sent::NotTaken;
-    socket.write(message(file));
-    if (!socket.waitForBytesWritten(ConnectMilliseconds))
-        return Sent::NotTaken;
-    while (socket.bytesAvailable() < 1) {
-        if (!socket.waitForReadyRead(AnswerMilliseconds))
-            return Sent::NotTaken;
-    }
-    char answer = Refused;
-    return socket.getChar(&answer) && answer == Taken ? Sent::Taken : Sent::NotTaken;
+    return ReadByteWithin(connection.get(), AnswerMilliseconds) == Taken ? Sent::Taken : Sent::NotTaken;
 }
 
 bool SingleInstance::listen()
 {
-    // The lock is held: a socket left there belongs to a program that has ended.
-    QLocalServer::removeServer(m_name);
-    if (m_server.listen(m_name))
-        return true;
-    m_lock.unlock();
-    return false;
+    // The lock is held: a socket left under the name belongs to a program that has ended, and the
+    // new one takes its place.
+    m_listening = ListenOnLocalSocket(m_name);
+    if (!m_listening.isValid()) {
+        m_lock.unlock();
+        return false;
+    }
+    m_incoming = new QSocketNotifier(m_listening.get(), QSocketNotifier::Read, this);
+    connect(m_incoming, &QSocketNotifier::activated, this, &SingleInstance::accept);
+    return true;
 }
 
 void SingleInstance::accept()
 {
-    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!peerIsThisUser(socket->socketDescriptor())) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
-        QTimer::singleShot(SlowPeerMilliseconds, socket, [socket] { socket->abort(); });
-        read(socket);
+    for (Descriptor connection = AcceptLocalConnection(m_listening.get()); connection.isValid();
+         connection = AcceptLocalConnection(m_listening.get())) {
+        if (PeerIsThisUser(connection.get()))
+            new Peer(std::move(connection), this, [this](const QString& path) { emit fileReceived(path); });
     }
 }
 
-void SingleInstance::read(QLocalSocket* socket)
+void SingleInstance::stopListening()
 {
-    if (socket->bytesAvailable() < LengthBytes)
+    if (!m_listening.isValid())
         return;
-    const quint32 length = qFromBigEndian<quint32>(socket->peek(LengthBytes).constData());
-    if (length > LongestPath) {
-        socket->abort();
-        return;
-    }
-    if (socket->bytesAvailable() < LengthBytes + length)
-        return;
-    socket->skip(LengthBytes);
-    const QByteArray path = socket->read(length);
-    const bool taken = acceptablePath(path);
-    socket->putChar(taken ? Taken : Refused);
-    socket->flush();
-    socket->disconnectFromServer();
-    if (taken)
-        emit fileReceived(QFile::decodeName(path));
+    delete m_incoming;
+    m_incoming = nullptr;
+    m_listening.reset();
+    QFile::remove(m_name);
 }
 
 } // namespace zelt

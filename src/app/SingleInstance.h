@@ -3,12 +3,12 @@
 // listens on a local socket that only this user can reach; a later start that names a file hands
 // the file's path to it and ends, instead of opening a second window. A later start without a
 // file runs on its own, as it always did.
+#include "app/LocalSocket.h"
 #include "app/RunLock.h"
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace zelt {
 
@@ -42,11 +42,12 @@ private:
     Sent send(const QString& file) const;
     bool listen();
     void accept();
-    void read(QLocalSocket* socket);
+    void stopListening();
 
     QString m_name;
     RunLock m_lock;
-    QLocalServer m_server;
+    Descriptor m_listening;
+    QSocketNotifier* m_incoming = nullptr;
 };
 
 } // namespace zelt

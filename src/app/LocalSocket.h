@@ -1,0 +1,55 @@
+#pragma once
+// The local (Unix domain) stream sockets the running program and its later starts talk through,
+// on the system's calls alone: a start loads no network library for them.
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+namespace zelt {
+
+// A descriptor owned alone, closed when it goes.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
+    ~Descriptor() { reset(); }
+    Descriptor(Descriptor&& other) noexcept : m_descriptor(other.release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        if (this != &other)
+            reset(other.release());
+        return *this;
+    }
+
+    int get() const { return m_descriptor; }
+    bool isValid() const { return m_descriptor >= 0; }
+    int release()
+    {
+        const int descriptor = m_descriptor;
+        m_descriptor = -1;
+        return descriptor;
+    }
+    void reset(int descriptor = -1);
+
+private:
+    int m_descriptor = -1;
+};
+
+// Listens on a socket made at path, which only this user can reach from the moment it appears;
+// none when it cannot be made (a name too long, a folder missing or closed, one already there).
+Descriptor ListenOnLocalSocket(const QString& path);
+// A connection taken from a listening socket, not blocking; none when nobody is waiting.
+Descriptor AcceptLocalConnection(int listening);
+// A connection to the socket at path; none when nothing listens there.
+Descriptor ConnectToLocalSocket(const QString& path);
+
+// The process at the other end runs as this program's user.
+bool PeerIsThisUser(int connection);
+
+// Writes every byte within the time given (milliseconds); false when it could not.
+bool WriteWithin(int connection, QByteArrayView bytes, int milliseconds);
+// The next byte that arrives within the time given; none when the time ran out or the other end
+// closed first.
+std::optional<char> ReadByteWithin(int connection, int milliseconds);
+
+} // namespace zelt
