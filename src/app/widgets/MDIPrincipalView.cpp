@@ -118,10 +118,11 @@ void MDIPrincipalView::openSignIn()
     form->setRecall(m_recall);
     auto* view = new FrmExercicioView(*form);
     form->setParent(view);
+    // Loaded before it is put in the workspace, so that its sizes are worked out once, on what it shows.
+    form->Form_Load();
     auto* window = m_workspace->addSubWindow(view, Qt::SubWindow | Qt::FramelessWindowHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(QStringLiteral("FrmExercicioWindow"));
-    form->Form_Load();
     window->adjustSize();
     window->move(pixels(form->Me.left()), pixels(form->Me.top()));
     connect(form, &FrmExercicio::unloadRequested, window, &QWidget::close, Qt::QueuedConnection);
