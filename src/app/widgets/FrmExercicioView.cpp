@@ -52,7 +52,9 @@ FrmExercicioView::FrmExercicioView(FrmExercicio& form, QWidget* parent) : QWidge
     auto* forget = new QPushButton(frame1);
     forget->setFont(text1->font());
     auto* required = new QLabel(QStringLiteral("*"), frame1);
-    required->setStyleSheet(QStringLiteral("color: red;"));
+    QPalette red = required->palette(); // in the text's colour alone: no style sheet to parse at start
+    red.setColor(QPalette::WindowText, Qt::red);
+    required->setPalette(red);
     required->setAccessibleName(QStringLiteral("Obrigatório"));
     auto* nameRow = new QHBoxLayout(frame1);
     nameRow->addWidget(names, 1);
