@@ -31,7 +31,10 @@ SqliteStatement& SqliteStatement::bind(int place, qint64 value)
 
 bool SqliteStatement::next()
 {
-    const int step = m_statement && m_bound ? sqlite3_step(m_statement) : SQLITE_MISUSE;
+    m_ranThrough = false;
+    if (!m_statement)
+        return false;
+    const int step = m_bound ? sqlite3_step(m_statement) : SQLITE_MISUSE;
     if (step == SQLITE_ROW)
         return true;
     m_ranThrough = step == SQLITE_DONE;
