@@ -25,7 +25,7 @@ public:
 
     bool isOpen() const { return m_ready; }
     // The one connection to the file: the running program holds it alone, so whatever else
-    // is kept in the same file goes through this one.
+    // is kept in the same file goes through this one (none when the file could not be made).
     std::shared_ptr<SqliteConnection> connection() const { return m_connection; }
     QString location() const override { return m_path; }
     DraftLookup find(const QString& key) override;
@@ -49,7 +49,7 @@ private:
     QString m_path;
     std::shared_ptr<SqliteConnection> m_connection;
     std::unique_ptr<Statements> m_statements; // prepared on m_connection, let go before it
-    QTimer m_fold;               // folds the log once nothing has been written for a moment
+    QTimer m_fold; // folds the log once nothing has been written for a moment
     QElapsedTimer m_lastWrite;
     bool m_ready = false;
     // The draft whose time was last written, and when: the time is told to the minute, so a
