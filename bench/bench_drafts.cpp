@@ -122,7 +122,7 @@ BENCHMARK(OpenQuotation)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv); // the SQL driver is a plugin
+    QCoreApplication app(argc, argv); // the store folds its log on a timer
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -141,7 +141,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv); // the SQL driver is a plugin
+    QCoreApplication app(argc, argv); // the store folds its log on a timer
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 # reads the PDFs back in the tests. libxlsxwriter writes spreadsheets, minizip (the zip library
 # libxlsxwriter uses) reads and writes their zip; LibreOffice's Calc re-saves them in the tests,
 # as a supplier's spreadsheet program would.
-packages=(g++ cmake make qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins qt6-translations-l10n libgl-dev libbenchmark-dev xdg-utils chromium
+packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libbenchmark-dev xdg-utils chromium
           qt6-pdf-dev libqt6pdf6 poppler-utils
           clang libclang-rt-14-dev pkg-config libxxhash-dev libsqlite3-dev
           desktop-file-utils appstream lintian dpkg-dev shared-mime-info file

@@ -1,6 +1,6 @@
 // The store of drafts in SQLite: what is put is found again, a row put twice is one row, a
-// removed draft is gone, a store that cannot be opened refuses every call; the keeper writes
-// only what changed; the key follows the content.
+// removed draft is gone, a store that cannot be opened refuses every call (a file that is not a
+// database is kept as it is); the keeper writes only what changed; the key follows the content.
 #include "drafts/DraftKeeper.h"
 #include "drafts/sqlite/SqliteDraftStore.h"
 #include "support/MemoryDraftStore.h"
@@ -77,6 +77,39 @@ private slots:
         QVERIFY(!store.putRows(QStringLiteral("k"), {{1, "1", "", "1"}}));
         QVERIFY(!store.putDetails(QStringLiteral("k"), someDetails()));
         QVERIFY(!store.remove(QStringLiteral("k")));
+    }
+
+    // A file of the store's name that is not SQLite's is refused as it is, never written over.
+    void aFileThatIsNotADatabaseIsRefusedAndKept_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("text") << QByteArray("rascunho antigo\n").repeated(40);
+        QByteArray noise(4096, '\0');
+        for (int n = 0; n < noise.size(); ++n)
+            noise[n] = static_cast<char>((n * 7919 + 13) % 251);
+        QTest::newRow("bytes of no format") << noise;
+    }
+    void aFileThatIsNotADatabaseIsRefusedAndKept()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("d.sqlite"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        {
+            SqliteDraftStore store(path);
+            QVERIFY(!store.isOpen());
+            QVERIFY(!store.find(QStringLiteral("k")).ok);
+            QVERIFY(!store.putRows(QStringLiteral("k"), {{1, "1", "", "1"}}));
+            QVERIFY(!store.remove(QStringLiteral("k")));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
     }
 
     // The log is folded into the file once the writes pause, and emptied; what was written stays.

@@ -91,7 +91,8 @@ private slots:
         QTest::newRow("C library") << "Depends" << "(^|, )libc6 \\(>= [0-9.]+\\)";
         QTest::newRow("Qt Widgets") << "Depends" << "(^|, )libqt6widgets6 \\(>= [0-9.~]+\\)";
         QTest::newRow("SQLite") << "Depends" << "(^|, )libsqlite3-0 \\(>= [0-9.~]+\\)";
-        QTest::newRow("Qt SQL") << "Depends" << "(^|, )libqt6sql6 \\(>= [0-9.~]+\\)";
+        QTest::newRow("no Qt SQL") << "Depends" << "^(?!.*libqt6sql)";
+        QTest::newRow("no Qt Network") << "Depends" << "^(?!.*libqt6network)";
         // Those of the module opened on demand too.
         QTest::newRow("Qt PDF") << "Depends" << "(^|, )libqt6pdf6 \\(>= [0-9.~]+\\)";
         QTest::newRow("libxlsxwriter") << "Depends" << "(^|, )libxlsxwriter4 \\(>= [0-9.~]+\\)";

@@ -5,13 +5,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStandardPaths>
-#include <QVariant>
 #include <sqlite3.h>
-#include <atomic>
 
 namespace zelt {
 
@@ -31,12 +26,6 @@ constexpr int IdleFoldMs = 2000;
 // go on without a pause.
 constexpr int LongestLogFrames = 4096;
 
-QString connectionName()
-{
-    static std::atomic<int> next{0};
-    return QStringLiteral("drafts-%1").arg(next++);
-}
-
 // What the supplier typed and what the program remembers of it is for this user alone: the file
 // is made empty (an empty file is an empty database) and closed to others before SQLite writes a
 // byte, and its log files take its mode.
@@ -47,24 +36,18 @@ bool createPrivately(const QString& path)
         && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-bool run(QSqlDatabase& db, const QString& sql)
-{
-    QSqlQuery query(db);
-    return query.exec(sql);
-}
-
 QString detailsText(const DraftDetails& details)
 {
     const QStringList fields = ParticularsFields(details.particulars) << details.validity;
     return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(fields)).toJson(QJsonDocument::Compact));
 }
 
-std::optional<DraftDetails> detailsFrom(const QVariant& text)
+std::optional<DraftDetails> detailsFrom(const QString& text)
 {
     if (text.isNull())
         return std::nullopt;
     QStringList fields;
-    for (const QJsonValue value : QJsonDocument::fromJson(text.toString().toUtf8()).array())
+    for (const QJsonValue value : QJsonDocument::fromJson(text.toUtf8()).array())
         fields << value.toString();
     const QString validity = fields.size() > 17 ? fields.takeLast() : QString();
     return DraftDetails{ParticularsFrom(fields), validity};
@@ -94,7 +77,7 @@ struct SqliteDraftStore::Statements {
     SqliteStatement details;
 };
 
-SqliteDraftStore::SqliteDraftStore(const QString& path) : m_path(path), m_connection(connectionName())
+SqliteDraftStore::SqliteDraftStore(const QString& path) : m_path(path)
 {
     m_fold.setSingleShot(true);
     QObject::connect(&m_fold, &QTimer::timeout, [this] { foldWhenIdle(); });
@@ -103,13 +86,10 @@ SqliteDraftStore::SqliteDraftStore(const QString& path) : m_path(path), m_connec
 
 SqliteDraftStore::~SqliteDraftStore()
 {
-    // Closing the file folds whatever the log still holds.
-    if (m_handle)
-        sqlite3_wal_hook(m_handle, nullptr, nullptr);
+    // Closing the file, once nothing else holds the connection, folds whatever the log still holds.
+    if (m_ready)
+        sqlite3_wal_hook(m_connection->handle(), nullptr, nullptr);
     m_statements.reset();
-    m_db.close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_connection);
 }
 
 QString SqliteDraftStore::DefaultPath()
@@ -121,29 +101,26 @@ QString SqliteDraftStore::DefaultPath()
 
 bool SqliteDraftStore::open()
 {
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    m_db.setDatabaseName(m_path);
     if (!QFileInfo::exists(m_path) && !createPrivately(m_path))
         return false;
     // A file that an earlier version made readable by others is closed to them (when it can be).
     QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!m_db.open())
+    m_connection = std::make_shared<SqliteConnection>(m_path);
+    if (!m_connection->isOpen())
         return false;
     // The log keeps each commit whole through a kill; NORMAL syncs at checkpoints, not at every
     // commit, so that a settled row does not wait for the disk; the checkpoints, with their syncs,
     // wait for a pause (logWritten). The running program holds the store alone: no lock is taken
     // and given back around every settled row.
-    if (!run(m_db, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"))
-        || !run(m_db, QStringLiteral("PRAGMA journal_mode = WAL")) || !run(m_db, QStringLiteral("PRAGMA synchronous = NORMAL"))
-        || !run(m_db, QStringLiteral("PRAGMA busy_timeout = 2000")) || !createTables())
+    if (!m_connection->run("PRAGMA locking_mode = EXCLUSIVE") || !m_connection->run("PRAGMA journal_mode = WAL")
+        || !m_connection->run("PRAGMA synchronous = NORMAL") || !m_connection->run("PRAGMA busy_timeout = 2000")
+        || !createTables())
         return false;
-    m_handle = SqliteHandleOf(m_db);
-    if (!m_handle)
-        return false;
+    sqlite3* handle = m_connection->handle();
     m_statements = std::make_unique<Statements>();
-    if (!m_statements->prepare(m_handle))
+    if (!m_statements->prepare(handle))
         return false;
-    sqlite3_wal_hook(m_handle, &SqliteDraftStore::logWritten, this); // in place of SQLite's checkpoint at every 1,000 pages
+    sqlite3_wal_hook(handle, &SqliteDraftStore::logWritten, this); // in place of SQLite's checkpoint at every 1,000 pages
     return true;
 }
 
@@ -170,14 +147,14 @@ void SqliteDraftStore::foldWhenIdle()
         m_fold.start(static_cast<int>(IdleFoldMs - quiet));
         return;
     }
-    if (m_handle)
-        sqlite3_wal_checkpoint_v2(m_handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (m_ready)
+        sqlite3_wal_checkpoint_v2(m_connection->handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 bool SqliteDraftStore::createTables()
 {
     for (const char* sql : Schema) {
-        if (!run(m_db, QString::fromLatin1(sql)))
+        if (!m_connection->run(sql))
             return false;
     }
     return true;
@@ -246,34 +223,28 @@ bool SqliteDraftStore::putDetails(const QString& key, const DraftDetails& detail
 bool SqliteDraftStore::remove(const QString& key)
 {
     m_touchedKey.clear();
-    if (!m_ready || !m_db.transaction())
-        return false;
-    for (const char* table : {"draft_rows", "draft_lots", "drafts"}) {
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("DELETE FROM %1 WHERE key = ?").arg(QLatin1String(table)));
-        q.addBindValue(key);
-        if (!q.exec()) {
-            m_db.rollback();
-            return false;
+    return m_ready && m_connection->inTransaction([&] {
+        for (const char* sql : {"DELETE FROM draft_rows WHERE key = ?", "DELETE FROM draft_lots WHERE key = ?",
+                                "DELETE FROM drafts WHERE key = ?"}) {
+            SqliteStatement deletion;
+            if (!deletion.prepare(m_connection->handle(), sql, SqliteStatement::Use::Once) || !deletion.bind(1, key).run())
+                return false;
         }
-    }
-    return m_db.commit();
+        return true;
+    });
 }
 
 DraftLookup SqliteDraftStore::find(const QString& key)
 {
-    if (!m_ready)
+    SqliteStatement q;
+    if (!m_ready
+        || !q.prepare(m_connection->handle(), "SELECT kept_at, details FROM drafts WHERE key = ?", SqliteStatement::Use::Once))
         return {false, std::nullopt};
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT kept_at, details FROM drafts WHERE key = ?"));
-    q.addBindValue(key);
-    if (!q.exec())
-        return {false, std::nullopt};
-    if (!q.next())
-        return {};
+    if (!q.bind(1, key).next())
+        return {q.ranThrough(), std::nullopt};
     Draft draft;
-    draft.keptAt = QDateTime::fromString(q.value(0).toString(), Qt::ISODateWithMs);
-    draft.details = detailsFrom(q.value(1));
+    draft.keptAt = QDateTime::fromString(q.text(0), Qt::ISODateWithMs);
+    draft.details = detailsFrom(q.text(1));
     if (!readRows(key, draft) || !readLotValues(key, draft))
         return {false, std::nullopt};
     return {true, draft};
@@ -281,28 +252,27 @@ DraftLookup SqliteDraftStore::find(const QString& key)
 
 bool SqliteDraftStore::readRows(const QString& key, Draft& draft)
 {
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT row, unit_price, brand, total FROM draft_rows WHERE key = ? ORDER BY row"));
-    q.addBindValue(key);
-    if (!q.exec())
+    SqliteStatement q;
+    if (!q.prepare(m_connection->handle(),
+                   "SELECT row, unit_price, brand, total FROM draft_rows WHERE key = ? ORDER BY row",
+                   SqliteStatement::Use::Once))
         return false;
+    q.bind(1, key);
     while (q.next())
-        draft.rows << DraftRow{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
-    return true;
+        draft.rows << DraftRow{static_cast<int>(q.integer(0)), q.text(1), q.text(2), q.text(3)};
+    return q.ranThrough();
 }
 
 bool SqliteDraftStore::readLotValues(const QString& key, Draft& draft)
 {
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT lot_row, value FROM draft_lots WHERE key = ?"));
-    q.addBindValue(key);
-    if (!q.exec())
+    SqliteStatement q;
+    if (!q.prepare(m_connection->handle(), "SELECT lot_row, value FROM draft_lots WHERE key = ?",
+                   SqliteStatement::Use::Once))
         return false;
+    q.bind(1, key);
     while (q.next())
-        draft.lotValues.insert(q.value(0).toInt(), q.value(1).toString());
-    return true;
+        draft.lotValues.insert(static_cast<int>(q.integer(0)), q.text(1));
+    return q.ranThrough();
 }
 
 } // namespace zelt

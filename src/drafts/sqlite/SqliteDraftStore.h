@@ -4,8 +4,8 @@
 // The log is folded back into the file when the program has been idle for a moment (and at once
 // when it has grown long without a pause), so that a settled row never waits for the disk.
 #include "drafts/Draft.h"
+#include "drafts/sqlite/SqliteConnection.h"
 #include <QElapsedTimer>
-#include <QSqlDatabase>
 #include <QTimer>
 #include <memory>
 
@@ -25,8 +25,8 @@ public:
 
     bool isOpen() const { return m_ready; }
     // The one connection to the file: the running program holds it alone, so whatever else
-    // is kept in the same file goes through this one.
-    QSqlDatabase database() const { return m_db; }
+    // is kept in the same file goes through this one (none when the file could not be made).
+    std::shared_ptr<SqliteConnection> connection() const { return m_connection; }
     QString location() const override { return m_path; }
     DraftLookup find(const QString& key) override;
     bool putRows(const QString& key, const QList<DraftRow>& rows) override;
@@ -47,11 +47,9 @@ private:
     bool readLotValues(const QString& key, Draft& draft);
 
     QString m_path;
-    QString m_connection;
-    QSqlDatabase m_db;
-    std::unique_ptr<Statements> m_statements;
-    sqlite3* m_handle = nullptr; // the connection's own, under Qt's driver
-    QTimer m_fold;               // folds the log once nothing has been written for a moment
+    std::shared_ptr<SqliteConnection> m_connection;
+    std::unique_ptr<Statements> m_statements; // prepared on m_connection, let go before it
+    QTimer m_fold; // folds the log once nothing has been written for a moment
     QElapsedTimer m_lastWrite;
     bool m_ready = false;
     // The draft whose time was last written, and when: the time is told to the minute, so a

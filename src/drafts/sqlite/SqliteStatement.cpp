@@ -1,28 +1,17 @@
 #include "drafts/sqlite/SqliteStatement.h"
 
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QVariant>
 #include <sqlite3.h>
 
 namespace zelt {
 
-sqlite3* SqliteHandleOf(const QSqlDatabase& db)
-{
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(m_statement); }
 
-bool SqliteStatement::prepare(sqlite3* db, const char* sql)
+bool SqliteStatement::prepare(sqlite3* db, const char* sql, Use use)
 {
     sqlite3_finalize(m_statement);
     m_statement = nullptr;
-    return db && sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr) == SQLITE_OK
-        && m_statement;
+    const unsigned flags = use == Use::Often ? SQLITE_PREPARE_PERSISTENT : 0;
+    return db && sqlite3_prepare_v3(db, sql, -1, flags, &m_statement, nullptr) == SQLITE_OK && m_statement;
 }
 
 SqliteStatement& SqliteStatement::bind(int place, const QString& text)
@@ -40,13 +29,37 @@ SqliteStatement& SqliteStatement::bind(int place, qint64 value)
     return *this;
 }
 
-bool SqliteStatement::run()
+bool SqliteStatement::next()
 {
-    const bool done = m_statement && m_bound && sqlite3_step(m_statement) == SQLITE_DONE;
+    m_ranThrough = false;
+    if (!m_statement)
+        return false;
+    const int step = m_bound ? sqlite3_step(m_statement) : SQLITE_MISUSE;
+    if (step == SQLITE_ROW)
+        return true;
+    m_ranThrough = step == SQLITE_DONE;
     sqlite3_reset(m_statement);
     sqlite3_clear_bindings(m_statement);
     m_bound = true;
-    return done;
+    return false;
 }
+
+bool SqliteStatement::run()
+{
+    while (next()) {
+    }
+    return m_ranThrough;
+}
+
+QString SqliteStatement::text(int column) const
+{
+    // The file keeps its texts in UTF-8: they are read as kept, not converted by the library.
+    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    if (!utf8)
+        return QString();
+    return QString::fromUtf8(utf8, sqlite3_column_bytes(m_statement, column));
+}
+
+qint64 SqliteStatement::integer(int column) const { return sqlite3_column_int64(m_statement, column); }
 
 } // namespace zelt

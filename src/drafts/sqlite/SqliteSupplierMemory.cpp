@@ -4,10 +4,6 @@
 #include "drafts/Draft.h"
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSqlDriver>
-#include <QSqlQuery>
-#include <QVariant>
-#include <sqlite3.h>
 
 namespace zelt {
 
@@ -25,7 +21,8 @@ const char* const Schema[] = {
     " PRIMARY KEY (code, unit)) WITHOUT ROWID",
 };
 
-const char* const Tables[] = {"memory_identities", "memory_particulars", "memory_folders", "memory_prices"};
+const char* const Erasing[] = {"DELETE FROM memory_identities", "DELETE FROM memory_particulars",
+                               "DELETE FROM memory_folders", "DELETE FROM memory_prices"};
 
 QString fieldsText(const SupplierParticulars& particulars)
 {
@@ -44,7 +41,7 @@ SupplierParticulars particularsFrom(const QString& text)
 } // namespace
 
 SqliteSupplierMemory::SqliteSupplierMemory(SqliteDraftStore& store)
-    : m_db(store.database()), m_location(store.location())
+    : m_connection(store.connection()), m_location(store.location())
 {
     m_ready = store.isOpen() && createTables();
 }
@@ -52,117 +49,110 @@ SqliteSupplierMemory::SqliteSupplierMemory(SqliteDraftStore& store)
 bool SqliteSupplierMemory::createTables()
 {
     for (const char* sql : Schema) {
-        QSqlQuery q(m_db);
-        if (!q.exec(QString::fromLatin1(sql)))
+        if (!m_connection->run(sql))
             return false;
     }
     return true;
 }
 
-bool SqliteSupplierMemory::exec(const QString& sql, const QVariantList& values)
+// A statement for this one call, on the store's connection; none when the store is not open.
+bool SqliteSupplierMemory::prepare(SqliteStatement& statement, const char* sql) const
 {
-    QSqlQuery q(m_db);
-    if (!q.prepare(sql))
-        return false;
-    for (const QVariant& value : values)
-        q.addBindValue(value);
-    return q.exec();
+    return m_ready && statement.prepare(m_connection->handle(), sql, SqliteStatement::Use::Once);
 }
 
 template <typename Work> bool SqliteSupplierMemory::inTransaction(Work work)
 {
-    if (!m_ready || !m_db.transaction())
-        return false;
-    if (work() && m_db.commit())
-        return true;
-    m_db.rollback();
-    return false;
+    return m_ready && m_connection->inTransaction(work);
 }
 
 Recalled<bool> SqliteSupplierMemory::isOn(MemoryKind kind)
 {
-    if (!m_ready)
+    SqliteStatement q;
+    if (!prepare(q, "SELECT is_on FROM memory_switches WHERE kind = ?"))
         return {false, true};
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT is_on FROM memory_switches WHERE kind = ?"));
-    q.addBindValue(static_cast<int>(kind));
-    if (!q.exec())
-        return {false, true};
-    return {true, !q.next() || q.value(0).toBool()};
+    if (!q.bind(1, static_cast<int>(kind)).next())
+        return {q.ranThrough(), true};
+    return {true, q.integer(0) != 0};
 }
 
 bool SqliteSupplierMemory::setOn(MemoryKind kind, bool on)
 {
     return inTransaction([&] {
-        return exec(QStringLiteral("INSERT OR REPLACE INTO memory_switches (kind, is_on) VALUES (?, ?)"),
-                     {static_cast<int>(kind), on ? 1 : 0});
+        SqliteStatement put;
+        return prepare(put, "INSERT OR REPLACE INTO memory_switches (kind, is_on) VALUES (?, ?)")
+            && put.bind(1, static_cast<int>(kind)).bind(2, on ? 1 : 0).run();
     });
 }
 
 Recalled<QList<RememberedIdentity>> SqliteSupplierMemory::identities()
 {
-    Recalled<QList<RememberedIdentity>> found;
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!m_ready || !q.exec(QStringLiteral("SELECT name, kind, document FROM memory_identities ORDER BY used DESC")))
+    SqliteStatement q;
+    if (!prepare(q, "SELECT name, kind, document FROM memory_identities ORDER BY used DESC"))
         return {false, {}};
+    QList<RememberedIdentity> found;
     while (q.next())
-        found.value << RememberedIdentity{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
-    return found;
+        found << RememberedIdentity{q.text(0), q.text(1), q.text(2)};
+    if (!q.ranThrough())
+        return {false, {}};
+    return {true, found};
 }
 
 bool SqliteSupplierMemory::rememberIdentity(const RememberedIdentity& identity)
 {
     return inTransaction([&] {
-        return exec(QStringLiteral("INSERT OR REPLACE INTO memory_identities (document, kind, name, used)"
-                                   " VALUES (?, ?, ?, (SELECT IFNULL(MAX(used), 0) + 1 FROM memory_identities))"),
-                    {identity.document, identity.kind, identity.name});
+        SqliteStatement put;
+        return prepare(put, "INSERT OR REPLACE INTO memory_identities (document, kind, name, used)"
+                            " VALUES (?, ?, ?, (SELECT IFNULL(MAX(used), 0) + 1 FROM memory_identities))")
+            && put.bind(1, identity.document).bind(2, identity.kind).bind(3, identity.name).run();
     });
 }
 
 bool SqliteSupplierMemory::forgetIdentity(const QString& document)
 {
-    return inTransaction([&] { return exec(QStringLiteral("DELETE FROM memory_identities WHERE document = ?"), {document}); });
+    return inTransaction([&] {
+        SqliteStatement forget;
+        return prepare(forget, "DELETE FROM memory_identities WHERE document = ?") && forget.bind(1, document).run();
+    });
 }
 
 Recalled<std::optional<RememberedParticulars>> SqliteSupplierMemory::particulars(const QString& document)
 {
-    QSqlQuery q(m_db);
-    if (!m_ready || !q.prepare(QStringLiteral("SELECT fields, answered_on FROM memory_particulars WHERE document = ?")))
+    SqliteStatement q;
+    if (!prepare(q, "SELECT fields, answered_on FROM memory_particulars WHERE document = ?"))
         return {false, std::nullopt};
-    q.addBindValue(document);
-    if (!q.exec())
-        return {false, std::nullopt};
-    if (!q.next())
-        return {};
-    return {true, RememberedParticulars{particularsFrom(q.value(0).toString()),
-                                        QDate::fromString(q.value(1).toString(), Qt::ISODate)}};
+    if (!q.bind(1, document).next())
+        return {q.ranThrough(), std::nullopt};
+    return {true, RememberedParticulars{particularsFrom(q.text(0)), QDate::fromString(q.text(1), Qt::ISODate)}};
 }
 
 bool SqliteSupplierMemory::rememberParticulars(const QString& document, const RememberedParticulars& particulars)
 {
+    const QString fields = fieldsText(particulars.particulars);
+    const QString answeredOn = particulars.answeredOn.toString(Qt::ISODate);
     return inTransaction([&] {
-        return exec(QStringLiteral("INSERT OR REPLACE INTO memory_particulars (document, fields, answered_on) VALUES (?, ?, ?)"),
-                    {document, fieldsText(particulars.particulars), particulars.answeredOn.toString(Qt::ISODate)});
+        SqliteStatement put;
+        return prepare(put, "INSERT OR REPLACE INTO memory_particulars (document, fields, answered_on) VALUES (?, ?, ?)")
+            && put.bind(1, document).bind(2, fields).bind(3, answeredOn).run();
     });
 }
 
 Recalled<QString> SqliteSupplierMemory::folder(MemoryFolder folder)
 {
-    QSqlQuery q(m_db);
-    if (!m_ready || !q.prepare(QStringLiteral("SELECT path FROM memory_folders WHERE purpose = ?")))
+    SqliteStatement q;
+    if (!prepare(q, "SELECT path FROM memory_folders WHERE purpose = ?"))
         return {false, {}};
-    q.addBindValue(static_cast<int>(folder));
-    if (!q.exec())
-        return {false, {}};
-    return {true, q.next() ? q.value(0).toString() : QString()};
+    if (!q.bind(1, static_cast<int>(folder)).next())
+        return {q.ranThrough(), QString()};
+    return {true, q.text(0)};
 }
 
 bool SqliteSupplierMemory::rememberFolder(MemoryFolder folder, const QString& path)
 {
     return inTransaction([&] {
-        return exec(QStringLiteral("INSERT OR REPLACE INTO memory_folders (purpose, path) VALUES (?, ?)"),
-                    {static_cast<int>(folder), path});
+        SqliteStatement put;
+        return prepare(put, "INSERT OR REPLACE INTO memory_folders (purpose, path) VALUES (?, ?)")
+            && put.bind(1, static_cast<int>(folder)).bind(2, path).run();
     });
 }
 
@@ -173,52 +163,20 @@ Recalled<QHash<QString, OfferedPrice>> SqliteSupplierMemory::prices()
     return {true, *m_prices};
 }
 
-// One query for every item ever priced, through the connection's own SQLite handle: the texts are
-// taken from the library as it steps, without a QVariant for each of 160,000 values.
+// One query for every item ever priced, the texts taken from the library as it steps.
 bool SqliteSupplierMemory::readPrices()
 {
-    sqlite3* db = m_ready ? SqliteHandleOf(m_db) : nullptr;
-    if (!db)
-        return readPricesThroughQt();
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT code, unit, description, price, brand, client, quotation, answered_on"
-                                      " FROM memory_prices", -1, &statement, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        return false;
-    }
-    auto text = [statement](int col) {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, col)),
-                                 sqlite3_column_bytes(statement, col));
-    };
-    QHash<QString, OfferedPrice> prices;
-    int step = SQLITE_ROW;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        OfferedPrice offered{text(0), text(1), text(2), text(3), text(4), text(5), text(6),
-                             QDate::fromJulianDay(sqlite3_column_int64(statement, 7))};
-        prices.insert(OfferedPriceKey(offered.code, offered.unit), std::move(offered));
-    }
-    sqlite3_finalize(statement);
-    if (step != SQLITE_DONE)
-        return false;
-    m_prices = std::move(prices);
-    return true;
-}
-
-bool SqliteSupplierMemory::readPricesThroughQt()
-{
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!m_ready
-        || !q.exec(QStringLiteral("SELECT code, unit, description, price, brand, client, quotation, answered_on"
-                                  " FROM memory_prices")))
+    SqliteStatement q;
+    if (!prepare(q, "SELECT code, unit, description, price, brand, client, quotation, answered_on FROM memory_prices"))
         return false;
     QHash<QString, OfferedPrice> prices;
     while (q.next()) {
-        OfferedPrice offered{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                             q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
-                             q.value(6).toString(), QDate::fromJulianDay(q.value(7).toLongLong())};
+        OfferedPrice offered{q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5), q.text(6),
+                             QDate::fromJulianDay(q.integer(7))};
         prices.insert(OfferedPriceKey(offered.code, offered.unit), std::move(offered));
     }
+    if (!q.ranThrough())
+        return false;
     m_prices = std::move(prices);
     return true;
 }
@@ -226,16 +184,15 @@ bool SqliteSupplierMemory::readPricesThroughQt()
 bool SqliteSupplierMemory::rememberPrices(const QList<OfferedPrice>& prices)
 {
     const bool kept = inTransaction([&] {
-        QSqlQuery q(m_db);
-        if (!q.prepare(QStringLiteral("INSERT OR REPLACE INTO memory_prices (code, unit, description, price, brand,"
-                                      " client, quotation, answered_on) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")))
+        SqliteStatement put;
+        if (!prepare(put, "INSERT OR REPLACE INTO memory_prices (code, unit, description, price, brand,"
+                          " client, quotation, answered_on) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"))
             return false;
         for (const OfferedPrice& p : prices) {
-            const QVariantList values{p.code.trimmed(), p.unit.trimmed(), p.description, p.price, p.brand,
-                                      p.client, p.quotation, p.answeredOn.toJulianDay()};
-            for (int i = 0; i < values.size(); ++i)
-                q.bindValue(i, values[i]);
-            if (!q.exec())
+            const QString code = p.code.trimmed();
+            const QString unit = p.unit.trimmed();
+            if (!put.bind(1, code).bind(2, unit).bind(3, p.description).bind(4, p.price).bind(5, p.brand)
+                     .bind(6, p.client).bind(7, p.quotation).bind(8, p.answeredOn.toJulianDay()).run())
                 return false;
         }
         return true;
@@ -257,8 +214,8 @@ bool SqliteSupplierMemory::eraseAll()
 {
     m_prices.reset();
     return inTransaction([&] {
-        for (const char* table : Tables) {
-            if (!exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)), {}))
+        for (const char* sql : Erasing) {
+            if (!m_connection->run(sql))
                 return false;
         }
         return true;

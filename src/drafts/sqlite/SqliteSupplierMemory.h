@@ -3,8 +3,11 @@
 // drafts' own connection (the running program holds the file alone).
 #include "drafts/SupplierMemory.h"
 #include "drafts/sqlite/SqliteDraftStore.h"
+#include <memory>
 
 namespace zelt {
+
+class SqliteStatement;
 
 class SqliteSupplierMemory : public SupplierMemory {
 public:
@@ -27,13 +30,11 @@ public:
 
 private:
     bool createTables();
+    bool prepare(SqliteStatement& statement, const char* sql) const;
     template <typename Work> bool inTransaction(Work work);
-    bool exec(const QString& sql, const QVariantList& values);
-
     bool readPrices();
-    bool readPricesThroughQt();
 
-    QSqlDatabase m_db;
+    std::shared_ptr<SqliteConnection> m_connection;
     // The prices as the file holds them, read at the first asking: the running program holds the
     // file alone, so nothing but its own writes changes them.
     std::optional<QHash<QString, OfferedPrice>> m_prices;
