@@ -1,8 +1,6 @@
 #include "app/LocalSocket.h"
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
@@ -63,25 +61,19 @@ Descriptor ListenOnLocalSocket(const QString& path)
     const auto address = addressOf(target);
     if (!address)
         return {};
-    // The socket is made in a folder of its own that only this user enters, closed to others
-    // there, and only then put under its name.
-    QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath()) + "/.zelt-socket-XXXXXX";
-    if (!::mkdtemp(folder.data()))
+    // Closed to others before it has a name: Linux makes the socket's file with the socket's own
+    // mode. (No folder of its own is made and removed for it: removing one can wait for the disk.)
+    Descriptor socket = streamSocket(SOCK_NONBLOCK);
+    if (!socket.isValid() || ::fchmod(socket.get(), S_IRUSR | S_IWUSR) != 0)
         return {};
-    const QByteArray made = folder + "/s";
-    Descriptor listening;
-    if (const auto madeAddress = addressOf(made)) {
-        Descriptor socket = streamSocket(SOCK_NONBLOCK);
-        if (socket.isValid() && bindTo(socket.get(), *madeAddress)) {
-            if (::chmod(made.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(socket.get(), Backlog) == 0
-                && ::rename(made.constData(), target.constData()) == 0)
-                listening = std::move(socket);
-            else
-                ::unlink(made.constData());
-        }
+    ::unlink(target.constData()); // what a program that has ended left there
+    if (!bindTo(socket.get(), *address))
+        return {};
+    if (::chmod(target.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(socket.get(), Backlog) != 0) {
+        ::unlink(target.constData());
+        return {};
     }
-    ::rmdir(folder.constData());
-    return listening;
+    return socket;
 }
 
 Descriptor AcceptLocalConnection(int listening)

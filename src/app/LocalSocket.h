@@ -36,7 +36,8 @@ private:
 };
 
 // Listens on a socket made at path, which only this user can reach from the moment it appears;
-// none when it cannot be made (a name too long, a folder missing or closed, one already there).
+// what was left at path (a file, the socket of a program that has ended) is replaced. None when it
+// cannot be made (a name too long, a folder missing or closed, a folder under that name).
 Descriptor ListenOnLocalSocket(const QString& path);
 // A connection taken from a listening socket, not blocking; none when nobody is waiting.
 Descriptor AcceptLocalConnection(int listening);
