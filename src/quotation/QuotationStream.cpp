@@ -5,10 +5,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
+#include <atomic>
 #include <cerrno>
-#include <utility>
 #include <cstring>
+#include <semaphore>
+#include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,6 +28,13 @@ constexpr qsizetype ChunkRecords = 16;
 // A short last read (less than half a record, or nothing) leaves the last record of the chunk
 // before it where it was, which readRecords promises.
 static_assert(ChunkRecords >= 2);
+constexpr qsizetype ChunkBytes = ChunkRecords * RecordLength;
+// A file this large is read a few chunks ahead by a thread of its own while the chunks before are
+// hashed and decoded: the kernel's copy out of the page cache, half of a large load, then runs
+// beside them on the other core. A smaller file is read in turn (a thread would cost more than it
+// spares).
+constexpr qint64 ReadAheadBytes = 8 * 1024 * 1024;
+constexpr int ReadAheadChunks = 4;
 
 QString fileNameOf(const QString& path)
 {
@@ -113,25 +124,81 @@ bool QuotationStream::fail(QString* error) const
     return false;
 }
 
-bool QuotationStream::readBytes(const ChunkVisitor& visit, QString* error)
+qint64 QuotationStream::readInTurn(const ChunkVisitor& take)
 {
-    constexpr qsizetype Chunk = ChunkRecords * RecordLength;
-    if (!m_buffer)
-        m_buffer.reset(new char[Chunk]); // filled by each read, never read before
-    ContentKey key;
     qint64 total = 0;
     for (;;) {
-        const qsizetype got = readUpTo(m_fd, m_buffer.get(), Chunk);
+        const qsizetype got = readUpTo(m_fd, m_buffer.get(), ChunkBytes);
         if (got < 0)
-            return fail(error);
+            return -1;
         total += got;
         if (total > LargestQuotationBytes) // it grew after it was opened
-            return fail(error);
-        key.add(m_buffer.get(), got);
-        visit(m_buffer.get(), got);
-        if (got < Chunk)
-            break; // the end of the file
+            return -1;
+        take(m_buffer.get(), got);
+        if (got < ChunkBytes)
+            return total; // the end of the file
     }
+}
+
+// The reader fills the chunks in turn and hands each over once it is read; a chunk is filled
+// again only after it has been taken. The reader ends with the chunk that ends the file, or with a
+// failed read, which it hands over as such.
+qint64 QuotationStream::readAhead(const ChunkVisitor& take)
+{
+    // Room for the reader to be let go all at once (below) on top of the chunks it may still fill.
+    std::counting_semaphore<2 * ReadAheadChunks> free(ReadAheadChunks);
+    std::counting_semaphore<ReadAheadChunks> filled(0);
+    qsizetype got[ReadAheadChunks] = {};
+    std::atomic<bool> stopping{false};
+    std::thread reader([&] {
+        qint64 total = 0;
+        for (int i = 0;; i = (i + 1) % ReadAheadChunks) {
+            free.acquire();
+            if (stopping)
+                return;
+            qsizetype n = readUpTo(m_fd, m_buffer.get() + i * ChunkBytes, ChunkBytes);
+            total += n < 0 ? 0 : n;
+            if (total > LargestQuotationBytes) // it grew after it was opened
+                n = -1;
+            got[i] = n;
+            filled.release();
+            if (n < ChunkBytes)
+                return;
+        }
+    });
+    // However this ends, the reader has ended before the chunks are let go of.
+    const auto join = qScopeGuard([&] {
+        stopping = true;
+        free.release(ReadAheadChunks);
+        reader.join();
+    });
+    qint64 total = 0;
+    for (int i = 0;; i = (i + 1) % ReadAheadChunks) {
+        filled.acquire();
+        const qsizetype n = got[i];
+        if (n < 0)
+            return -1;
+        total += n;
+        take(m_buffer.get() + i * ChunkBytes, n);
+        if (n < ChunkBytes)
+            return total;
+        free.release();
+    }
+}
+
+bool QuotationStream::readBytes(const ChunkVisitor& visit, QString* error)
+{
+    const bool ahead = m_openedSize >= ReadAheadBytes;
+    if (!m_buffer) // filled by each read, never read before
+        m_buffer.reset(new char[ahead ? ReadAheadChunks * ChunkBytes : ChunkBytes]);
+    ContentKey key;
+    const ChunkVisitor take = [&](const char* data, qsizetype size) {
+        key.add(data, size);
+        visit(data, size);
+    };
+    const qint64 total = ahead ? readAhead(take) : readInTurn(take);
+    if (total < 0)
+        return fail(error);
     m_recordCount = RecordCount(total);
     m_contentKey = key.key();
     return true;

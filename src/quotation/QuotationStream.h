@@ -45,11 +45,15 @@ public:
 private:
     QuotationStream(int fd, QString name, qint64 size) : m_fd(fd), m_name(std::move(name)), m_openedSize(size) {}
     bool fail(QString* error) const;
+    // The reading in chunks, each handed to take: the bytes read, or -1 when a read failed or the
+    // file grew past the limit.
+    qint64 readInTurn(const ChunkVisitor& take);
+    qint64 readAhead(const ChunkVisitor& take);
 
     int m_fd = -1;
     QString m_name;
     qint64 m_openedSize = 0;
-    std::unique_ptr<char[]> m_buffer; // one chunk of whole records
+    std::unique_ptr<char[]> m_buffer; // one chunk of whole records, or the few a large file is read ahead into
     int m_recordCount = 0;
     QString m_contentKey;
 };

@@ -142,12 +142,17 @@ void QuotationFileTest::theContentKeyIsTakenAsTheBytesStreamIn_data()
     QTest::newRow("a last record just long enough") << 17 * Length + Length / 2 + 1;
     QTest::newRow("less than half a record") << Length / 2 - 1;
     QTest::newRow("sixteen records and one byte") << 16 * Length + 1;
+    // Files of 8 MiB and more are read a few chunks ahead, by a thread of their own.
+    QTest::newRow("read ahead: whole chunks only") << 1024 * Length;
+    QTest::newRow("read ahead: a last record cut short") << 1000 * Length + Length / 2 + 1;
+    QTest::newRow("read ahead: a remainder too short to count") << 1000 * Length + 100;
+    QTest::newRow("read ahead: one chunk past the ring") << 1044 * Length + 1;
 }
 
 void QuotationFileTest::theContentKeyIsTakenAsTheBytesStreamIn()
 {
     QFETCH(int, size);
-    QByteArray bytes = makeRecords(386).left(size);
+    QByteArray bytes = makeRecords(1100).left(size);
     const QString path = m_dir.filePath(QStringLiteral("chave.lct"));
     QFile out(path);
     QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size());
@@ -176,7 +181,7 @@ void QuotationFileTest::theContentKeyIsTakenAsTheBytesStreamIn()
 void QuotationFileTest::theStreamHandsEveryRecordAsTheFileHoldsIt()
 {
     QFETCH(int, size);
-    const QByteArray bytes = makeRecords(386).left(size);
+    const QByteArray bytes = makeRecords(1100).left(size);
     const QString path = m_dir.filePath(QStringLiteral("fluxo.lct"));
     QFile out(path);
     QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size());
@@ -188,13 +193,18 @@ void QuotationFileTest::theStreamHandsEveryRecordAsTheFileHoldsIt()
     int handed = 0;
     bool same = true;
     QuotationRecord expected;
+    const char* last = nullptr;
     QVERIFY(stream->readRecords([&](int n, const char* record) {
         same = same && n == handed + 1;
         handed = n;
         whole.readRecord(n, expected);
         same = same && std::memcmp(record, expected.data(), RecordLength) == 0;
+        last = record;
     }));
     QVERIFY(same);
+    // The last record handed over is still there once the reading is done.
+    if (last != nullptr)
+        QVERIFY(std::memcmp(last, expected.data(), RecordLength) == 0);
     QCOMPARE(handed, whole.recordCount());
     QCOMPARE(stream->recordCount(), whole.recordCount());
     QCOMPARE(stream->contentKey(), ContentKeyOf(bytes));
