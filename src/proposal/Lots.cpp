@@ -52,7 +52,7 @@ void frm_Recebimento_Proposta::LoadLotItems()
     // content key, nothing of it held.
     QString error;
     auto file = QuotationStream::open(QuotationPath, &error);
-    if (!file || !file->readBytes([](const char*, qsizetype) {}, &error)) {
+    if (!file || !file->readContentKey(&error)) {
         m_dialogs.message(MessageIcon::Information, AttentionTitle, error);
         closeLotView();
         return;

@@ -107,7 +107,8 @@ std::optional<QuotationStream> QuotationStream::open(const QString& path, QStrin
 
 QuotationStream::QuotationStream(QuotationStream&& other) noexcept
     : m_fd(std::exchange(other.m_fd, -1)), m_name(std::move(other.m_name)), m_openedSize(other.m_openedSize),
-      m_buffer(std::move(other.m_buffer)), m_recordCount(other.m_recordCount),
+      m_buffer(std::move(other.m_buffer)), m_bufferSize(std::exchange(other.m_bufferSize, 0)),
+      m_recordCount(other.m_recordCount),
       m_contentKey(std::move(other.m_contentKey))
 {
 }
@@ -188,9 +189,21 @@ qint64 QuotationStream::readAhead(const ChunkVisitor& take)
 
 bool QuotationStream::readBytes(const ChunkVisitor& visit, QString* error)
 {
-    const bool ahead = m_openedSize >= ReadAheadBytes;
-    if (!m_buffer) // filled by each read, never read before
-        m_buffer.reset(new char[ahead ? ReadAheadChunks * ChunkBytes : ChunkBytes]);
+    return read(visit, m_openedSize >= ReadAheadBytes, error);
+}
+
+bool QuotationStream::readContentKey(QString* error)
+{
+    return read([](const char*, qsizetype) {}, false, error);
+}
+
+bool QuotationStream::read(const ChunkVisitor& visit, bool ahead, QString* error)
+{
+    const qsizetype room = ahead ? ReadAheadChunks * ChunkBytes : ChunkBytes;
+    if (m_bufferSize < room) { // filled by each read, never read before
+        m_buffer.reset(new char[room]);
+        m_bufferSize = room;
+    }
     ContentKey key;
     const ChunkVisitor take = [&](const char* data, qsizetype size) {
         key.add(data, size);

@@ -35,6 +35,9 @@ public:
     bool readRecords(const RecordVisitor& visit, QString* error = nullptr);
     // The same reading, handing over the bytes as they stand.
     bool readBytes(const ChunkVisitor& visit, QString* error = nullptr);
+    // The same reading for the content key and the record count alone. It is never read ahead:
+    // with only the hash to do beside it, a second thread would only wait on the copy.
+    bool readContentKey(QString* error = nullptr);
 
     // The file's size when it was opened.
     qint64 openedSize() const { return m_openedSize; }
@@ -45,6 +48,8 @@ public:
 private:
     QuotationStream(int fd, QString name, qint64 size) : m_fd(fd), m_name(std::move(name)), m_openedSize(size) {}
     bool fail(QString* error) const;
+    // ahead: read by a thread of its own a few chunks ahead of visit.
+    bool read(const ChunkVisitor& visit, bool ahead, QString* error);
     // The reading in chunks, each handed to take: the bytes read, or -1 when a read failed or the
     // file grew past the limit.
     qint64 readInTurn(const ChunkVisitor& take);
@@ -54,6 +59,7 @@ private:
     QString m_name;
     qint64 m_openedSize = 0;
     std::unique_ptr<char[]> m_buffer; // one chunk of whole records, or the few a large file is read ahead into
+    qsizetype m_bufferSize = 0;
     int m_recordCount = 0;
     QString m_contentKey;
 };
