@@ -48,13 +48,6 @@ bool waitFor(int connection, short events, int milliseconds)
 
 } // namespace
 
-void Descriptor::reset(int descriptor)
-{
-    if (m_descriptor >= 0)
-        ::close(m_descriptor);
-    m_descriptor = descriptor;
-}
-
 Descriptor ListenOnLocalSocket(const QString& path)
 {
     const QByteArray target = QFile::encodeName(path);

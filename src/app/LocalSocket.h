@@ -1,39 +1,12 @@
 #pragma once
 // The local (Unix domain) stream sockets the running program and its later starts talk through,
 // on the system's calls alone: a start loads no network library for them.
+#include "app/Descriptor.h"
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
 
 namespace zelt {
-
-// A descriptor owned alone, closed when it goes.
-class Descriptor {
-public:
-    Descriptor() = default;
-    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
-    ~Descriptor() { reset(); }
-    Descriptor(Descriptor&& other) noexcept : m_descriptor(other.release()) {}
-    Descriptor& operator=(Descriptor&& other) noexcept
-    {
-        if (this != &other)
-            reset(other.release());
-        return *this;
-    }
-
-    int get() const { return m_descriptor; }
-    bool isValid() const { return m_descriptor >= 0; }
-    int release()
-    {
-        const int descriptor = m_descriptor;
-        m_descriptor = -1;
-        return descriptor;
-    }
-    void reset(int descriptor = -1);
-
-private:
-    int m_descriptor = -1;
-};
 
 // Listens on a socket made at path, which only this user can reach from the moment it appears;
 // what was left at path (a file, the socket of a program that has ended) is replaced. None when it

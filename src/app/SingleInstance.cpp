@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
+#include <functional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -44,14 +45,15 @@ bool acceptablePath(const QByteArray& path)
 // path told; anything else, or nothing whole in time, is dropped unanswered.
 class Peer : public QObject {
 public:
-    template <typename Told>
+    using Told = std::function<void(const QString& path)>;
+
     Peer(Descriptor connection, QObject* parent, Told told)
         : QObject(parent), m_connection(std::move(connection)),
-          m_readable(m_connection.get(), QSocketNotifier::Read, this)
+          m_readable(m_connection.get(), QSocketNotifier::Read, this), m_told(std::move(told))
     {
-        connect(&m_readable, &QSocketNotifier::activated, this, [this, told] {
+        connect(&m_readable, &QSocketNotifier::activated, this, [this] {
             if (const auto path = readMessage())
-                answer(*path, told);
+                answer(*path);
         });
         QTimer::singleShot(SlowPeerMilliseconds, this, [this] { drop(); });
     }
@@ -81,14 +83,14 @@ private:
         return m_bytes.sliced(LengthBytes, length);
     }
 
-    template <typename Told> void answer(const QByteArray& path, Told told)
+    void answer(const QByteArray& path)
     {
         const bool taken = acceptablePath(path);
         const char reply = taken ? Taken : Refused;
         WriteWithin(m_connection.get(), QByteArrayView(&reply, 1), ConnectMilliseconds);
         drop();
         if (taken)
-            told(QFile::decodeName(path));
+            m_told(QFile::decodeName(path));
     }
 
     void drop()
@@ -100,6 +102,7 @@ private:
 
     Descriptor m_connection;
     QSocketNotifier m_readable;
+    Told m_told;
     QByteArray m_bytes;
 };
 

@@ -84,6 +84,18 @@ qsizetype readUpTo(int fd, char* into, qsizetype size)
     return got;
 }
 
+// Reads the next chunk into `into`, counting it into total: its bytes (fewer than a chunk at the
+// end of the file), or -1 when the read fails or the file has grown past the limit since it was
+// opened.
+qsizetype readChunk(int fd, char* into, qint64& total)
+{
+    const qsizetype got = readUpTo(fd, into, ChunkBytes);
+    if (got < 0)
+        return -1;
+    total += got;
+    return total > LargestQuotationBytes ? -1 : got;
+}
+
 } // namespace
 
 std::optional<QuotationStream> QuotationStream::open(const QString& path, QString* error)
@@ -129,11 +141,8 @@ qint64 QuotationStream::readInTurn(const ChunkVisitor& take)
 {
     qint64 total = 0;
     for (;;) {
-        const qsizetype got = readUpTo(m_fd, m_buffer.get(), ChunkBytes);
+        const qsizetype got = readChunk(m_fd, m_buffer.get(), total);
         if (got < 0)
-            return -1;
-        total += got;
-        if (total > LargestQuotationBytes) // it grew after it was opened
             return -1;
         take(m_buffer.get(), got);
         if (got < ChunkBytes)
@@ -157,10 +166,7 @@ qint64 QuotationStream::readAhead(const ChunkVisitor& take)
             free.acquire();
             if (stopping)
                 return;
-            qsizetype n = readUpTo(m_fd, m_buffer.get() + i * ChunkBytes, ChunkBytes);
-            total += n < 0 ? 0 : n;
-            if (total > LargestQuotationBytes) // it grew after it was opened
-                n = -1;
+            const qsizetype n = readChunk(m_fd, m_buffer.get() + i * ChunkBytes, total);
             got[i] = n;
             filled.release();
             if (n < ChunkBytes)
