@@ -54,6 +54,7 @@ class AppViewsTest : public QObject {
 
 private slots:
     void mainWindowStartsMaximisedWithGreyedToolbarAndMenu();
+    void firstFrameShowsTheSignInWithoutScrollBars();
     void toolbarActionsCarryDescriptionsAndTooltips_data();
     void toolbarActionsCarryDescriptionsAndTooltips();
     void toolbarFollowsTheControlAndDispatches();
@@ -98,6 +99,36 @@ void AppViewsTest::mainWindowStartsMaximisedWithGreyedToolbarAndMenu()
     QVERIFY(!emissao1->isEnabled());
     QCOMPARE(emissao1->text(), QStringLiteral("&Emissão de Proposta"));
     QVERIFY(!emissao0->isVisible());
+}
+
+// The sign-in fits the maximised workspace: the workspace's first paint already has it so, with
+// no scroll bar made for a smaller size the window had before.
+void AppViewsTest::firstFrameShowsTheSignInWithoutScrollBars()
+{
+    struct FirstPaint : QObject {
+        QMdiArea* workspace = nullptr;
+        bool painted = false;
+        bool scrollBarShown = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && !painted) {
+                painted = true;
+                scrollBarShown = workspace->horizontalScrollBar()->isVisible()
+                    || workspace->verticalScrollBar()->isVisible();
+            }
+            return false;
+        }
+    } first;
+    Program p;
+    first.workspace = p.view.workspace();
+    first.workspace->viewport()->installEventFilter(&first);
+
+    QVERIFY(QTest::qWaitForWindowExposed(&p.view));
+    QTRY_VERIFY(first.painted);
+    QVERIFY(!first.scrollBarShown);
+    QMdiSubWindow* signIn = p.subWindowTitled(p.signIn()->Me.caption());
+    QVERIFY(signIn);
+    QVERIFY(first.workspace->viewport()->rect().contains(signIn->geometry()));
 }
 
 void AppViewsTest::toolbarActionsCarryDescriptionsAndTooltips_data()

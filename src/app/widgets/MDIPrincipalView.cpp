@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolBar>
 
 namespace zelt {
@@ -108,6 +109,10 @@ void MDIPrincipalView::buildMenu()
 void MDIPrincipalView::start()
 {
     m_main.MDIForm_Load();
+    // Laid out at once at about the size it takes maximised: at the toolkit's smaller first size the
+    // sign-in overflows the workspace, whose scroll bars would then be made and drawn in the first
+    // frame for nothing.
+    resize(screen()->availableSize());
     openSignIn();
     showMaximized();
 }
