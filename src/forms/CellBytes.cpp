@@ -2,18 +2,39 @@
 
 #include "quotation/Windows1252.h"
 
+#include <algorithm>
+#include <cstring>
+#include <new>
+
 namespace zelt {
 
 void CellBytes::reserve(int rows, qsizetype bytes)
 {
     m_ends.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(m_cols));
-    m_bytes.reserve(bytes);
+    if (bytes > 0 && static_cast<std::size_t>(bytes) > m_capacity)
+        grow(static_cast<std::size_t>(bytes));
+}
+
+void CellBytes::grow(std::size_t atLeast)
+{
+    const std::size_t capacity = std::max({atLeast, 2 * m_capacity, std::size_t{4096}});
+    char* bytes = static_cast<char*>(std::realloc(m_bytes.get(), capacity));
+    if (!bytes)
+        throw std::bad_alloc();
+    m_bytes.release();
+    m_bytes.reset(bytes);
+    m_capacity = capacity;
 }
 
 void CellBytes::add(const char* data, qsizetype size)
 {
-    m_bytes.append(data, size);
-    m_ends.push_back(static_cast<quint32>(m_bytes.size()));
+    const auto n = static_cast<std::size_t>(size);
+    if (m_size + n > m_capacity)
+        grow(m_size + n);
+    if (n > 0)
+        std::memcpy(m_bytes.get() + m_size, data, n);
+    m_size += n;
+    m_ends.push_back(static_cast<quint32>(m_size));
 }
 
 ByteRange CellBytes::bytes(int row, int col) const
@@ -25,7 +46,7 @@ ByteRange CellBytes::bytes(int row, int col) const
         return {};
     const std::size_t cell = static_cast<std::size_t>(row) * cols + static_cast<std::size_t>(col);
     const quint32 begin = cell == 0 ? 0 : m_ends[cell - 1];
-    return {m_bytes.constData() + begin, static_cast<qsizetype>(m_ends[cell] - begin)};
+    return {m_bytes.get() + begin, static_cast<qsizetype>(m_ends[cell] - begin)};
 }
 
 QString CellBytes::text(int row, int col) const
@@ -36,7 +57,13 @@ QString CellBytes::text(int row, int col) const
 
 void CellBytes::squeeze()
 {
-    m_bytes.squeeze();
+    if (m_size < m_capacity && m_size > 0) {
+        if (char* bytes = static_cast<char*>(std::realloc(m_bytes.get(), m_size))) {
+            m_bytes.release();
+            m_bytes.reset(bytes);
+            m_capacity = m_size;
+        }
+    }
     m_ends.shrink_to_fit();
 }
 

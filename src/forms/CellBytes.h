@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace zelt {
@@ -23,7 +25,7 @@ public:
     void add(const char* data, qsizetype size);
     void add(ByteRange bytes) { add(bytes.data, bytes.size); }
     void add(const QByteArray& bytes) { add(bytes.constData(), bytes.size()); }
-    void addEmpty() { m_ends.push_back(static_cast<quint32>(m_bytes.size())); }
+    void addEmpty() { m_ends.push_back(static_cast<quint32>(m_size)); }
 
     // Row 0 is the first row added; a cell outside the rows reads empty.
     ByteRange bytes(int row, int col) const;
@@ -34,7 +36,15 @@ public:
 
 private:
     int m_cols;
-    QByteArray m_bytes;
+    // Appended to cell after cell with a plain copy, and given back room by realloc, which
+    // shrinks a block in place: no call into the toolkit per cell, no copy of the whole.
+    struct Free {
+        void operator()(char* bytes) const { std::free(bytes); }
+    };
+    void grow(std::size_t atLeast);
+    std::unique_ptr<char[], Free> m_bytes;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
     std::vector<quint32> m_ends; // where each cell ends in m_bytes, row by row
 };
 

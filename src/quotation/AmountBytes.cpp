@@ -56,21 +56,23 @@ void AppendCellAmount(QByteArray& out, std::int64_t tenThousandths)
 {
     const bool negative = tenThousandths < 0;
     const auto units = negative ? 0 - static_cast<std::uint64_t>(tenThousandths) : static_cast<std::uint64_t>(tenThousandths);
-    char digits[24];
-    int count = 0;
-    for (std::uint64_t whole = units / 10000; count == 0 || whole > 0; whole /= 10)
-        digits[count++] = static_cast<char>('0' + whole % 10);
-    if (negative)
-        out.append('-');
-    for (int i = count - 1; i >= 0; --i) {
-        out.append(digits[i]);
-        if (i > 0 && i % 3 == 0)
-            out.append('.');
-    }
+    // Written from its last character back, then appended at once.
+    char cell[40];
+    char* at = cell + sizeof cell;
     const auto fraction = static_cast<unsigned>(units % 10000);
-    const char decimals[] = {',', static_cast<char>('0' + fraction / 1000), static_cast<char>('0' + fraction / 100 % 10),
-                             static_cast<char>('0' + fraction / 10 % 10), static_cast<char>('0' + fraction % 10)};
-    out.append(decimals, sizeof decimals);
+    for (unsigned rest = fraction, i = 0; i < 4; ++i, rest /= 10)
+        *--at = static_cast<char>('0' + rest % 10);
+    *--at = ',';
+    int written = 0;
+    for (std::uint64_t whole = units / 10000; written == 0 || whole > 0; whole /= 10) {
+        if (written > 0 && written % 3 == 0)
+            *--at = '.';
+        *--at = static_cast<char>('0' + whole % 10);
+        ++written;
+    }
+    if (negative)
+        *--at = '-';
+    out.append(at, cell + sizeof cell - at);
 }
 
 std::optional<std::int64_t> PlainRowTotal(const char* quantity, qsizetype quantitySize, const char* unitPrice,

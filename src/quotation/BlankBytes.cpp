@@ -1,4 +1,6 @@
 #include "quotation/BlankBytes.h"
+#include "quotation/Avx2.h"
+#include "quotation/BlankBytesAvx2.h"
 
 #include <cstdint>
 #include <cstring>
@@ -30,9 +32,13 @@ const char* skipLeadingBlanks(const char* begin, const char* end)
     return begin;
 }
 
-// Most of a description field is trailing blanks: they are passed over 64 at a time.
+// Most of a description field is trailing blanks: they are passed over 128 or 64 at a time.
 const char* skipManyTrailingBlanks(const char* begin, const char* end)
 {
+#if defined(__x86_64__)
+    if (ProcessorHasAvx2())
+        end = SkipTrailingBlankBlocksAvx2(begin, end);
+#endif
 #ifdef __SSE2__
     const __m128i blanks = _mm_set1_epi8(' ');
     while (end - begin >= 64) {

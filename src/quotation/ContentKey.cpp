@@ -1,5 +1,6 @@
 #include "quotation/ContentKey.h"
 
+#include "quotation/Avx2.h"
 #include "quotation/ContentKeyAvx2.h"
 #include "quotation/QuotationFile.h"
 
@@ -7,33 +8,12 @@
 #define XXH_INLINE_ALL
 #include <xxhash.h>
 
-#if defined(__x86_64__) && !defined(__AVX2__)
-#include <cpuid.h>
-#endif
-
 namespace {
-
-#if defined(__x86_64__) && !defined(__AVX2__)
-// Asked of the processor the first time a file is hashed, not by a constructor at every start: the
-// processor has AVX2 and the system keeps its 256-bit registers.
-bool hasAvx2()
-{
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_OSXSAVE) || !(c & bit_AVX))
-        return false;
-    unsigned low = 0, high = 0;
-    __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
-    if ((low & 0x6u) != 0x6u) // the SSE and AVX states
-        return false;
-    return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_AVX2);
-}
-#endif
 
 void addToHash(XXH3_state_t* state, const char* data, std::size_t size)
 {
 #if defined(__x86_64__) && !defined(__AVX2__)
-    static const bool avx2 = hasAvx2();
-    if (avx2) {
+    if (zelt::ProcessorHasAvx2()) {
         zelt::AddToContentHashAvx2(state, data, size);
         return;
     }

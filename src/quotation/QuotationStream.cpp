@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -29,6 +30,10 @@ constexpr qsizetype ChunkRecords = 16;
 // before it where it was, which readRecords promises.
 static_assert(ChunkRecords >= 2);
 constexpr qsizetype ChunkBytes = ChunkRecords * RecordLength;
+// Each chunk is hashed and handed over a few records at a time, so that what was just hashed is
+// decoded while it is still in the processor's nearest cache.
+constexpr qsizetype SliceBytes = 2 * RecordLength;
+static_assert(ChunkBytes % SliceBytes == 0);
 // A file this large is read a few chunks ahead by a thread of its own while the chunks before are
 // hashed and decoded: the kernel's copy out of the page cache, half of a large load, then runs
 // beside them on the other core. A smaller file is read in turn (a thread would cost more than it
@@ -212,8 +217,13 @@ bool QuotationStream::read(const ChunkVisitor& visit, bool ahead, QString* error
     }
     ContentKey key;
     const ChunkVisitor take = [&](const char* data, qsizetype size) {
-        key.add(data, size);
-        visit(data, size);
+        qsizetype at = 0;
+        do { // an empty last chunk is handed over as well
+            const qsizetype slice = std::min(SliceBytes, size - at);
+            key.add(data + at, slice);
+            visit(data + at, slice);
+            at += slice;
+        } while (at < size);
     };
     const qint64 total = ahead ? readAhead(take) : readInTurn(take);
     if (total < 0)

@@ -88,6 +88,9 @@ void AmountBytesTest::writtenAsTheCellPatternWrites_data()
     QTest::newRow("a thousand") << qint64(10000000);
     QTest::newRow("millions") << qint64(12345678901234);
     QTest::newRow("the largest") << std::numeric_limits<qint64>::max();
+    QTest::newRow("below zero") << qint64(-5);
+    QTest::newRow("a thousand below zero") << qint64(-12345678);
+    QTest::newRow("the smallest") << std::numeric_limits<qint64>::min();
 }
 
 void AmountBytesTest::writtenAsTheCellPatternWrites()
