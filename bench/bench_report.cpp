@@ -1,6 +1,7 @@
 // One report of the program's heavy steps for quotations of 700, 5,000 and 20,000 items: the
 // load of an item quotation and of a quotation by lots, opening a lot and returning from it,
-// the proposal documents and the answer file. Each time is the best of a few runs and is set
+// the proposal documents and the answer file. Each time is the best of a few runs (of more, for a
+// step of a millisecond or less, until a tenth of a second is spent on it) and is set
 // against reading (for the steps that read the quotation) or writing (for those that write)
 // the same bytes once, plainly. Each size is measured in a process of its own, so that its peak
 // resident size is its own; it stands beside the quotation file's size.
@@ -43,6 +44,10 @@ using zelt::bench::pricedItemOf;
 namespace {
 
 constexpr int Runs = 3;
+// A short step runs again until this much time is spent on it: the best of three runs of a step
+// under a millisecond says more about the machine's moment than about the step.
+constexpr double ShortStepBudgetMs = 100;
+constexpr int MostRuns = 200;
 constexpr int Lots = 2; // the items of a quotation by lots take turns between two lots
 
 QByteArray quotationBytes(int items, bool byLots)
@@ -58,12 +63,15 @@ QByteArray quotationBytes(int items, bool byLots)
 double bestMs(const std::function<void()>& prepare, const std::function<void()>& step)
 {
     double best = 1e300;
-    for (int run = 0; run < Runs; ++run) {
+    double spent = 0;
+    for (int run = 0; run < Runs || (spent < ShortStepBudgetMs && run < MostRuns); ++run) {
         prepare();
         QElapsedTimer timer;
         timer.start();
         step();
-        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        best = std::min(best, ms);
+        spent += ms;
     }
     return best;
 }
