@@ -1,12 +1,15 @@
 // How long the program takes to start, set against a Qt Widgets hello-world built the same way:
-// each is started many times in turn, on the offscreen platform, and ends by itself as soon as
+// each is started many times in turn, on the offscreen platform (or on the desktop's own, asked
+// for by name, with its display and window manager), and ends by itself as soon as
 // its first window is shown and the events then waiting are handled (ZELT_QUIT_WHEN_SHOWN). Two
 // times for each: from its start to that moment, which it tells, and to its end (the whole
 // process, its closing too). Both run with data, configuration and runtime folders of their own,
 // made empty for this run.
 //
-//     bench_start_up            21 starts of each: the medians and their ratio
-//     bench_start_up --runs N   N starts of each
+//     bench_start_up                 21 starts of each: the medians and their ratio
+//     bench_start_up --runs N        N starts of each
+//     bench_start_up --platform xcb  on the X display DISPLAY names, as a supplier's desktop starts
+//                                    them (under a window manager, which maximises the program)
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -39,10 +42,10 @@ qint64 steadyNs()
     return std::chrono::nanoseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-QProcessEnvironment startEnvironment(const QTemporaryDir& home)
+QProcessEnvironment startEnvironment(const QTemporaryDir& home, const QString& platform)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     environment.insert(QStringLiteral("ZELT_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
     for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         environment.insert(QString::fromLatin1(folder), home.path()); // made private (0700) by QTemporaryDir
@@ -89,12 +92,14 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     const qsizetype runsAt = arguments.indexOf(QStringLiteral("--runs"));
     const int runs = runsAt > 0 ? std::max(1, arguments.value(runsAt + 1).toInt()) : DefaultRuns;
+    const qsizetype platformAt = arguments.indexOf(QStringLiteral("--platform"));
+    const QString platform = platformAt > 0 ? arguments.value(platformAt + 1) : QStringLiteral("offscreen");
     QTemporaryDir home;
     if (!home.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
-    const QProcessEnvironment environment = startEnvironment(home);
+    const QProcessEnvironment environment = startEnvironment(home, platform);
     Program programs[] = {{"program", QStringLiteral(ZELT_PROGRAM), {}, {}},
                           {"Qt Widgets hello-world", QStringLiteral(HELLO_PROGRAM), {}, {}}};
     // One start of each untimed: the program makes its store, both find their libraries in memory.
@@ -112,7 +117,8 @@ int main(int argc, char** argv)
             }
         }
     }
-    std::printf("start-up, median of %d starts each (offscreen)  first window shown   to its end\n", runs);
+    std::printf("start-up, median of %d starts each (%-10s)  first window shown   to its end\n", runs,
+                qPrintable(platform));
     for (const Program& program : programs)
         std::printf("  %-44s %10.1f ms %10.1f ms\n", program.name, median(program.shownMs), median(program.endMs));
     std::printf("  %-44s %10.2f    %10.2f\n", "ratio", median(programs[0].shownMs) / median(programs[1].shownMs),
