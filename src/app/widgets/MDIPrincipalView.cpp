@@ -109,15 +109,25 @@ void MDIPrincipalView::buildMenu()
 void MDIPrincipalView::start()
 {
     m_main.MDIForm_Load();
-    // Laid out at once at about the size it takes maximised: at the toolkit's smaller first size the
-    // sign-in overflows the workspace, whose scroll bars would then be made and drawn in the first
-    // frame for nothing.
-    resize(screen()->availableSize());
-    openSignIn();
+    holdOnSmallScreen(openSignIn());
     showMaximized();
 }
 
-void MDIPrincipalView::openSignIn()
+// The window is first laid out at the toolkit's size for it, two thirds of the screen, and only
+// then maximised. Where that size would not hold the sign-in (a screen under about 1,150 pixels
+// wide), the workspace would make and draw scroll bars for nothing in the first frame: there the
+// window starts at the screen's size, and un-maximised it keeps the sign-in in view.
+void MDIPrincipalView::holdOnSmallScreen(const QWidget* signIn)
+{
+    const QSize screenSize = screen()->availableSize();
+    const QSize bars(0, menuBar()->sizeHint().height() + m_toolbar->sizeHint().height());
+    const QSize first = screenSize * 2 / 3 - bars;
+    const QRect needed = signIn->frameGeometry();
+    if (needed.right() >= first.width() || needed.bottom() >= first.height())
+        resize(screenSize);
+}
+
+QWidget* MDIPrincipalView::openSignIn()
 {
     auto* form = new FrmExercicio(m_main, m_dialogs, m_identity);
     form->setRecall(m_recall);
@@ -132,6 +142,7 @@ void MDIPrincipalView::openSignIn()
     window->move(pixels(form->Me.left()), pixels(form->Me.top()));
     connect(form, &FrmExercicio::unloadRequested, window, &QWidget::close, Qt::QueuedConnection);
     window->show();
+    return window;
 }
 
 void MDIPrincipalView::showProposalForm()

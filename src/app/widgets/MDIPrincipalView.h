@@ -42,7 +42,8 @@ private:
     void buildToolbar();
     void buildMenu();
     void followToolbar();
-    void openSignIn();
+    QWidget* openSignIn();
+    void holdOnSmallScreen(const QWidget* signIn);
     void showProposalForm();
     void followActiveChild(QMdiSubWindow* active);
 
