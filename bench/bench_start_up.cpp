@@ -117,8 +117,8 @@ int main(int argc, char** argv)
             }
         }
     }
-    std::printf("start-up, median of %d starts each (%-10s)  first window shown   to its end\n", runs,
-                qPrintable(platform));
+    std::printf("start-up, median of %d starts each (%s)\n", runs, qPrintable(platform));
+    std::printf("  %-44s %13s %13s\n", "", "first window", "to its end");
     for (const Program& program : programs)
         std::printf("  %-44s %10.1f ms %10.1f ms\n", program.name, median(program.shownMs), median(program.endMs));
     std::printf("  %-44s %10.2f    %10.2f\n", "ratio", median(programs[0].shownMs) / median(programs[1].shownMs),

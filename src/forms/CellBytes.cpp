@@ -57,7 +57,10 @@ QString CellBytes::text(int row, int col) const
 
 void CellBytes::squeeze()
 {
-    if (m_size < m_capacity && m_size > 0) {
+    if (m_size == 0) {
+        m_bytes.reset();
+        m_capacity = 0;
+    } else if (m_size < m_capacity) {
         if (char* bytes = static_cast<char*>(std::realloc(m_bytes.get(), m_size))) {
             m_bytes.release();
             m_bytes.reset(bytes);
