@@ -15,15 +15,22 @@ void CellBytes::reserve(int rows, qsizetype bytes)
         grow(static_cast<std::size_t>(bytes));
 }
 
-void CellBytes::grow(std::size_t atLeast)
+// The block moved to (or kept at) capacity bytes; false, the block as it was, when there is no room.
+bool CellBytes::reallocate(std::size_t capacity)
 {
-    const std::size_t capacity = std::max({atLeast, 2 * m_capacity, std::size_t{4096}});
     char* bytes = static_cast<char*>(std::realloc(m_bytes.get(), capacity));
     if (!bytes)
-        throw std::bad_alloc();
-    m_bytes.release();
+        return false;
+    (void)m_bytes.release(); // realloc has already moved or freed it
     m_bytes.reset(bytes);
     m_capacity = capacity;
+    return true;
+}
+
+void CellBytes::grow(std::size_t atLeast)
+{
+    if (!reallocate(std::max({atLeast, 2 * m_capacity, std::size_t{4096}})))
+        throw std::bad_alloc();
 }
 
 void CellBytes::add(const char* data, qsizetype size)
@@ -61,11 +68,7 @@ void CellBytes::squeeze()
         m_bytes.reset();
         m_capacity = 0;
     } else if (m_size < m_capacity) {
-        if (char* bytes = static_cast<char*>(std::realloc(m_bytes.get(), m_size))) {
-            m_bytes.release();
-            m_bytes.reset(bytes);
-            m_capacity = m_size;
-        }
+        reallocate(m_size); // a shrink refused keeps the room it had
     }
     m_ends.shrink_to_fit();
 }

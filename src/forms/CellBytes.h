@@ -41,6 +41,7 @@ private:
     struct Free {
         void operator()(char* bytes) const { std::free(bytes); }
     };
+    bool reallocate(std::size_t capacity);
     void grow(std::size_t atLeast);
     std::unique_ptr<char[], Free> m_bytes;
     std::size_t m_size = 0;
