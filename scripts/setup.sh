@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 # as a supplier's spreadsheet program would.
 packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libbenchmark-dev xdg-utils chromium
           qt6-pdf-dev libqt6pdf6 poppler-utils
-          clang libclang-rt-14-dev pkg-config libxxhash-dev libsqlite3-dev
+          clang libclang-rt-14-dev pkg-config libxxhash-dev libsqlite3-dev libfontconfig-dev
           desktop-file-utils appstream lintian dpkg-dev shared-mime-info file
           libxlsxwriter-dev libminizip-dev libreoffice-calc-nogui)
 missing=()

@@ -2,6 +2,7 @@
 #include "app/QuotationFileArgument.h"
 #include "app/QuotationHandOver.h"
 #include "app/SingleInstance.h"
+#include "app/widgets/FontsAhead.h"
 #include "app/widgets/MDIPrincipalView.h"
 #include "app/widgets/QuitWhenShown.h"
 #include "app/widgets/Translations.h"
@@ -16,6 +17,8 @@
 
 int main(int argc, char** argv)
 {
+    // Read on another core from the first moment; the sign-in's first text waits for them.
+    zelt::FontsAhead fonts;
     QApplication app(argc, argv);
     zelt::QuitWhenShown::InstallIfAsked(app);
     QApplication::setApplicationName(QStringLiteral("zelt"));
@@ -44,6 +47,7 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &zelt::SingleInstance::fileReceived, &handOver, &zelt::QuotationHandOver::receive);
     QObject::connect(&handOver, &zelt::QuotationHandOver::openRequested, &window,
                      &zelt::MDIPrincipalView::openQuotationFile);
+    fonts.ready();
     window.start();
     handOver.receive(handed);
     return QApplication::exec();

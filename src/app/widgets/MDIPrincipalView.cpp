@@ -2,6 +2,7 @@
 #include "app/FrmExercicio.h"
 #include "app/MDIPrincipal.h"
 #include "app/widgets/FrmExercicioView.h"
+#include "app/widgets/MainToolBar.h"
 #include "forms/widgets/Pictures.h"
 #include "forms/widgets/Binding.h"
 #include "forms/widgets/GridView.h"
@@ -57,7 +58,8 @@ MDIPrincipalView::~MDIPrincipalView()
 
 void MDIPrincipalView::buildToolbar()
 {
-    m_toolbar = addToolBar(QString());
+    m_toolbar = new MainToolBar(this);
+    addToolBar(m_toolbar);
     m_toolbar->setObjectName(m_main.Toolbar1.name());
     m_toolbar->setAccessibleName(QStringLiteral("Barra de ferramentas"));
     m_toolbar->setMovable(false);
