@@ -14,12 +14,16 @@
 #include "proposal/ProposalSession.h"
 #include <QApplication>
 #include <QDir>
+#include <QScopeGuard>
 
 int main(int argc, char** argv)
 {
     // Read on another core from the first moment; the sign-in's first text waits for them.
     zelt::FontsAhead fonts;
     QApplication app(argc, argv);
+    // The application takes fontconfig's configuration down with it when it ends: the reading is
+    // over by then, however this returns (a start that hands its file over ends at once).
+    const auto fontsReadFirst = qScopeGuard([&fonts] { fonts.ready(); });
     zelt::QuitWhenShown::InstallIfAsked(app);
     QApplication::setApplicationName(QStringLiteral("zelt"));
     // A quotation file named at start goes to the program this user already runs, when there is
